@@ -1,0 +1,29 @@
+# Compiler, linker and cache settings shared by every target.
+
+find_program(TOVEX_CCACHE ccache)
+if(TOVEX_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${TOVEX_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${TOVEX_CCACHE})
+endif()
+
+find_program(TOVEX_MOLD mold)
+find_program(TOVEX_LLD ld.lld)
+if(TOVEX_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(TOVEX_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Bit-exact float arithmetic where the games rely on it.
+add_compile_options(-ffp-contract=off)
+
+set(TOVEX_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+set(TOVEX_SANITIZE "" CACHE STRING "Sanitizers: empty, address or thread")
+if(TOVEX_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(TOVEX_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
