@@ -1,0 +1,226 @@
+#pragma once
+// Field tables: one list of named fields per type, serving copies (Instantiate, pools), JSON
+// templates and debug dumps alike. A field knows how to copy itself between two instances
+// (remapping handles into the copied tree), and how to write and read itself as JSON.
+//
+//   const engine::TypeInfo& Mover::StaticType() {
+//       static const engine::TypeInfo info = engine::TypeInfo::Make<Mover>("Mover", &Behaviour...)
+//           .Field("speed", &Mover::speed)
+//           .Field("target", &Mover::target);
+//       return info;
+//   }
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math_json.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Component;
+
+// Original object -> its copy, for handles inside a copied tree.
+class CloneMap {
+public:
+    void Add(const Object* original, Object* copy) { m_Map[original] = copy; }
+    Object* Find(const Object* original) const {
+        auto it = m_Map.find(original);
+        return it == m_Map.end() ? nullptr : it->second;
+    }
+    // A handle into the copied tree points at the copy; any other handle is kept.
+    template <class T>
+    Ref<T> Remap(const Ref<T>& r) const {
+        if (Object* o = Find(r.Get())) return Ref<T>(static_cast<T*>(dynamic_cast<T*>(o)));
+        return r;
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> m_Map;
+};
+
+// How handles appear in JSON: as paths within the template being written or read.
+class FieldWriteContext {
+public:
+    virtual ~FieldWriteContext() = default;
+    // The path of `target` inside the template, or empty when it lies outside.
+    virtual std::string PathOf(const Object* target) const = 0;
+};
+
+class FieldReadContext {
+public:
+    virtual ~FieldReadContext() = default;
+    // Calls `assign` with the object or component at `path` once the whole template exists
+    // (nullptr when nothing is there).
+    virtual void ResolveLater(std::string path, std::function<void(Object*)> assign) = 0;
+};
+
+// Copy, write and read of one field type. Specialise for types nlohmann cannot convert.
+template <class T, class = void>
+struct FieldCodec {
+    static void Copy(const T& src, T& dst, const CloneMap&) { dst = src; }
+    static void Write(const T& v, nlohmann::json& j, const FieldWriteContext*) { j = v; }
+    static void Read(T& v, const nlohmann::json& j, FieldReadContext*) { v = j.get<T>(); }
+};
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Copy(const Ref<T>& src, Ref<T>& dst, const CloneMap& map) { dst = map.Remap(src); }
+    static void Write(const Ref<T>& v, nlohmann::json& j, const FieldWriteContext* ctx) {
+        const std::string path = (ctx && v) ? ctx->PathOf(v.Get()) : std::string();
+        j = path.empty() ? nlohmann::json() : nlohmann::json(path);
+    }
+    static void Read(Ref<T>& v, const nlohmann::json& j, FieldReadContext* ctx) {
+        v.Reset();
+        if (!ctx || !j.is_string()) return;
+        ctx->ResolveLater(j.get<std::string>(), [&v](Object* o) { v = Ref<T>(dynamic_cast<T*>(o)); });
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Copy(const std::vector<T>& src, std::vector<T>& dst, const CloneMap& map) {
+        dst.resize(src.size());
+        for (std::size_t i = 0; i < src.size(); ++i) FieldCodec<T>::Copy(src[i], dst[i], map);
+    }
+    static void Write(const std::vector<T>& v, nlohmann::json& j, const FieldWriteContext* ctx) {
+        j = nlohmann::json::array();
+        for (const T& item : v) {
+            nlohmann::json e;
+            FieldCodec<T>::Write(item, e, ctx);
+            j.push_back(std::move(e));
+        }
+    }
+    static void Read(std::vector<T>& v, const nlohmann::json& j, FieldReadContext* ctx) {
+        v.clear();
+        if (!j.is_array()) throw nlohmann::json::type_error::create(302, "expected an array", &j);
+        v.resize(j.size());
+        for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(v[i], j[i], ctx);
+    }
+};
+
+// One field of instances of `Base` (or of classes derived from it).
+template <class Base>
+struct FieldInfo {
+    std::string name;
+    std::function<void(const Base& src, Base& dst, const CloneMap&)> copy;
+    std::function<void(const Base& obj, nlohmann::json& out, const FieldWriteContext*)> write;
+    // Throws on a value of the wrong shape; callers log and go on.
+    std::function<void(Base& obj, const nlohmann::json& in, FieldReadContext*)> read;
+};
+
+template <class Base>
+class FieldTable {
+public:
+    template <class T, class M>
+    FieldTable& Field(std::string name, M T::*member) {
+        static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
+        FieldInfo<Base> f;
+        f.name = std::move(name);
+        f.copy = [member](const Base& s, Base& d, const CloneMap& map) {
+            FieldCodec<M>::Copy(static_cast<const T&>(s).*member, static_cast<T&>(d).*member, map);
+        };
+        f.write = [member](const Base& o, nlohmann::json& j, const FieldWriteContext* ctx) {
+            FieldCodec<M>::Write(static_cast<const T&>(o).*member, j, ctx);
+        };
+        f.read = [member](Base& o, const nlohmann::json& j, FieldReadContext* ctx) {
+            FieldCodec<M>::Read(static_cast<T&>(o).*member, j, ctx);
+        };
+        m_Fields.push_back(std::move(f));
+        return *this;
+    }
+    // A field reached through accessors (for values kept behind setters).
+    template <class T, class V>
+    FieldTable& Property(std::string name, V (T::*get)() const, void (T::*set)(V)) {
+        using Value = std::decay_t<V>;
+        FieldInfo<Base> f;
+        f.name = std::move(name);
+        f.copy = [get, set](const Base& s, Base& d, const CloneMap& map) {
+            Value v{};
+            FieldCodec<Value>::Copy((static_cast<const T&>(s).*get)(), v, map);
+            (static_cast<T&>(d).*set)(v);
+        };
+        f.write = [get](const Base& o, nlohmann::json& j, const FieldWriteContext* ctx) {
+            FieldCodec<Value>::Write((static_cast<const T&>(o).*get)(), j, ctx);
+        };
+        f.read = [set](Base& o, const nlohmann::json& j, FieldReadContext* ctx) {
+            Value v{};
+            FieldCodec<Value>::Read(v, j, ctx);
+            (static_cast<T&>(o).*set)(v);
+        };
+        m_Fields.push_back(std::move(f));
+        return *this;
+    }
+    const std::vector<FieldInfo<Base>>& Fields() const { return m_Fields; }
+    const FieldInfo<Base>* Find(std::string_view name) const {
+        for (const auto& f : m_Fields) {
+            if (f.name == name) return &f;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<FieldInfo<Base>> m_Fields;
+};
+
+// A registered component type: its name, how to make one, its fields and its base type's.
+class TypeInfo {
+public:
+    template <class T>
+    static TypeInfo Make(std::string name, const TypeInfo* base = nullptr) {
+        TypeInfo t;
+        t.m_Name = std::move(name);
+        t.m_Base = base;
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            t.m_Create = [] { return std::unique_ptr<Component>(new T()); };
+        }
+        return t;
+    }
+    template <class T, class M>
+    TypeInfo& Field(std::string name, M T::*member) {
+        m_Table.Field(std::move(name), member);
+        return *this;
+    }
+    template <class T, class V>
+    TypeInfo& Property(std::string name, V (T::*get)() const, void (T::*set)(V)) {
+        m_Table.Property(std::move(name), get, set);
+        return *this;
+    }
+
+    const std::string& Name() const { return m_Name; }
+    const TypeInfo* Base() const { return m_Base; }
+    bool CanCreate() const { return static_cast<bool>(m_Create); }
+    std::unique_ptr<Component> Create() const { return m_Create ? m_Create() : nullptr; }
+    const FieldTable<Component>& Table() const { return m_Table; }
+    // Every field, base types' first.
+    std::vector<const FieldInfo<Component>*> AllFields() const;
+    const FieldInfo<Component>* FindField(std::string_view name) const;
+
+private:
+    std::string m_Name;
+    const TypeInfo* m_Base = nullptr;
+    std::function<std::unique_ptr<Component>()> m_Create;
+    FieldTable<Component> m_Table;
+};
+
+// Component types by name, for templates. Registration is explicit (each layer's register
+// function), never by static initialisers.
+class TypeRegistry {
+public:
+    static void Register(const TypeInfo& type);
+    static const TypeInfo* Find(std::string_view name);
+};
+
+// Declares a component's type information: put in the class body, define StaticType() in the .cpp.
+#define TOVEX_COMPONENT_TYPE()                     \
+public:                                            \
+    static const ::engine::TypeInfo& StaticType(); \
+    const ::engine::TypeInfo* Type() const override { return &StaticType(); }
+
+}  // namespace engine
