@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/time/clock.h"
@@ -93,6 +94,10 @@ public:
     // Destroys every root not kept across scenes.
     void LoadNewScene() { m_Scene.UnloadNonKept(); }
 
+    // Size of the screen (window or headless surface) in pixels; the back end sets it.
+    Vector2 ScreenPixels() const { return m_ScreenPixels; }
+    void SetScreenPixels(Vector2 size) { m_ScreenPixels = size; }
+
     // Something visible changed since the last drawn frame (set by transforms, graphics, ...).
     void MarkRedraw() { m_RedrawNeeded = true; }
     bool TakeRedraw() {
@@ -140,6 +145,7 @@ private:
     bool m_Quitting = false;
     bool m_QuitRequested = false;
     bool m_RedrawNeeded = true;
+    Vector2 m_ScreenPixels{1080, 1920};
     bool m_ShuttingDown = false;
 };
 
