@@ -10,12 +10,12 @@
 namespace fw {
 namespace {
 
-constexpr LogColor kRed{1, 0, 0, 1};
-constexpr LogColor kGreen{0, 1, 0, 1};
-constexpr LogColor kBlue{0, 0, 1, 1};
-constexpr LogColor kCyan{0, 1, 1, 1};
-constexpr LogColor kMagenta{1, 0, 1, 1};
-constexpr LogColor kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kGreen{0, 1, 0, 1};
+constexpr engine::Color kBlue{0, 0, 1, 1};
+constexpr engine::Color kCyan{0, 1, 1, 1};
+constexpr engine::Color kMagenta{1, 0, 1, 1};
+constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 int Channel(float value) {
     // nearbyint rounds halves to even in the default rounding mode.
@@ -28,7 +28,7 @@ void Write(engine::LogLevel level, LogFlag flag, const FormatArg& message) {
     if (Log::Enabled(flag)) engine::log::Write(level, ToText(message));
 }
 
-void WriteColoured(LogFlag flag, const FormatArg& message, const LogColor& colour) {
+void WriteColoured(LogFlag flag, const FormatArg& message, const engine::Color& colour) {
     if (Log::Enabled(flag)) engine::log::Write(engine::LogLevel::Info, Log::AddColor(message, colour));
 }
 
@@ -49,7 +49,7 @@ void Log::e(const std::exception& exception, LogFlag flag) {
     Write(engine::LogLevel::Error, flag, exception.what());
 }
 void Log::log(const FormatArg& message, LogFlag flag) { Write(engine::LogLevel::Info, flag, message); }
-void Log::log(const FormatArg& message, const LogColor& colour, LogFlag flag) {
+void Log::log(const FormatArg& message, const engine::Color& colour, LogFlag flag) {
     WriteColoured(flag, message, colour);
 }
 void Log::logRed(const FormatArg& message, LogFlag flag) { WriteColoured(flag, message, kRed); }
@@ -61,7 +61,7 @@ void Log::logError(const FormatArg& message, LogFlag flag) {
     Write(engine::LogLevel::Error, flag, message);
 }
 
-std::string Log::AddColor(const FormatArg& message, const LogColor& colour) {
+std::string Log::AddColor(const FormatArg& message, const engine::Color& colour) {
     return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", Channel(colour.r), Channel(colour.g),
                        Channel(colour.b), ToText(message));
 }
@@ -80,7 +80,7 @@ void Log::ErrorLog_FrameWork(const FormatArg& m) {
 }
 void Log::Log_Game(const FormatArg& m) { Write(engine::LogLevel::Info, LogFlag::Game, m); }
 void Log::ErrorLog_Game(const FormatArg& m) { Write(engine::LogLevel::Error, LogFlag::Game_ERROR, m); }
-void Log::Log_TmpEvent(const FormatArg& m, const LogColor& colour) {
+void Log::Log_TmpEvent(const FormatArg& m, const engine::Color& colour) {
     WriteColoured(LogFlag::TMP_Event, m, colour);
 }
 

@@ -11,19 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "framework/util/composite_format.h"
 #include "framework/util/format_arg.h"
 #include "framework/util/log_flag.h"
 
 namespace fw {
-
-// A colour with channels in 0-1; alpha is not used by the log.
-struct LogColor {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-    float a = 1;
-};
 
 class Log {
 public:
@@ -38,7 +31,7 @@ public:
     // An error line holding the exception's message.
     static void e(const std::exception& exception, LogFlag flag = LogFlag::Exception);
     static void log(const FormatArg& message, LogFlag flag = LogFlag::Normal);
-    static void log(const FormatArg& message, const LogColor& colour, LogFlag flag = LogFlag::Normal);
+    static void log(const FormatArg& message, const engine::Color& colour, LogFlag flag = LogFlag::Normal);
     static void logRed(const FormatArg& message, LogFlag flag = LogFlag::Normal);
     static void logGreen(const FormatArg& message, LogFlag flag = LogFlag::Normal);
     static void logBlue(const FormatArg& message, LogFlag flag = LogFlag::Normal);
@@ -55,8 +48,8 @@ public:
         WriteError(FormatArgs(format, list));
     }
     // "<color=#RRGGBB>" + message + "</color>": each channel × 255 rounded half to even and
-    // clamped to 0-255, as two upper-case hexadecimal digits.
-    static std::string AddColor(const FormatArg& message, const LogColor& colour);
+    // clamped to 0-255, as two upper-case hexadecimal digits; alpha is not used.
+    static std::string AddColor(const FormatArg& message, const engine::Color& colour);
 
     static void Log_Editor(const FormatArg& message);
     static void Log_Android(const FormatArg& message);
@@ -71,7 +64,7 @@ public:
     static void ErrorLog_FrameWork(const FormatArg& message);
     static void Log_Game(const FormatArg& message);
     static void ErrorLog_Game(const FormatArg& message);
-    static void Log_TmpEvent(const FormatArg& message, const LogColor& colour = {0, 0, 0, 0});
+    static void Log_TmpEvent(const FormatArg& message, const engine::Color& colour = {0, 0, 0, 0});
 
     static bool Enabled(LogFlag flag);
 

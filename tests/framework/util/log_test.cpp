@@ -37,7 +37,7 @@ std::vector<Operation> AllOperations() {
         {"e", [] { Log::e("m"); }},
         {"e(exception)", [] { Log::e(std::runtime_error("m")); }},
         {"log", [] { Log::log("m"); }},
-        {"log(colour)", [] { Log::log("m", fw::LogColor{1, 1, 1, 1}); }},
+        {"log(colour)", [] { Log::log("m", engine::Color{1, 1, 1, 1}); }},
         {"logRed", [] { Log::logRed("m"); }},
         {"logGreen", [] { Log::logGreen("m"); }},
         {"logBlue", [] { Log::logBlue("m"); }},
