@@ -2,6 +2,7 @@
 // One argument of a composite format or a log message: a number, a bool, a character or a text.
 // A FormatArg is a view for the length of one call: a text argument is not copied, so the
 // caller's string must outlive the call (true for any argument passed straight to a function).
+// Integers narrower than 32 bits are held as 32-bit values (their "X" text has eight digits).
 
 #include <cstdint>
 #include <string>
