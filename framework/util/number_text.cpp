@@ -172,21 +172,21 @@ struct Specifier {
 }
 
 Specifier ParseSpecifier(std::string_view format) {
-    Specifier spec;
-    if (format.empty()) return spec;
+    Specifier specifier;
+    if (format.empty()) return specifier;
     const char letter = format.front();
     const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
     if (!isLetter || format.size() > 3) BadSpecifier(format);
-    spec.lower = letter >= 'a';
-    spec.letter = static_cast<char>(spec.lower ? letter - 'a' + 'A' : letter);
+    specifier.lower = letter >= 'a';
+    specifier.letter = static_cast<char>(specifier.lower ? letter - 'a' + 'A' : letter);
     if (format.size() > 1) {
-        spec.precision = 0;
+        specifier.precision = 0;
         for (char c : format.substr(1)) {
             if (c < '0' || c > '9') BadSpecifier(format);
-            spec.precision = spec.precision * 10 + (c - '0');
+            specifier.precision = specifier.precision * 10 + (c - '0');
         }
     }
-    return spec;
+    return specifier;
 }
 
 std::string Percent(Decimal number, int decimals) {
@@ -197,72 +197,72 @@ std::string Percent(Decimal number, int decimals) {
 
 // Formats shared by integers and floating values once they are decimal digits. `digits` is the
 // significant-digit count of the type's default text.
-std::string FromDigits(Decimal number, const Specifier& spec, int digits, std::string_view format) {
-    const char expChar = spec.lower ? 'e' : 'E';
-    switch (spec.letter) {
+std::string FromDigits(Decimal number, const Specifier& specifier, int digits, std::string_view format) {
+    const char expChar = specifier.lower ? 'e' : 'E';
+    switch (specifier.letter) {
         case 'F':
         case 'N': {
-            const int decimals = spec.precision < 0 ? 2 : spec.precision;
+            const int decimals = specifier.precision < 0 ? 2 : specifier.precision;
             RoundAt(number, number.scale + decimals);
-            return Fixed(number, decimals, spec.letter == 'N');
+            return Fixed(number, decimals, specifier.letter == 'N');
         }
         case 'E': {
-            const int count = (spec.precision < 0 ? 6 : spec.precision) + 1;
+            const int count = (specifier.precision < 0 ? 6 : specifier.precision) + 1;
             RoundAt(number, count);
             return Scientific(number, count, expChar);
         }
         case 'G': {
-            const int maxDigits = spec.precision < 1 ? digits : spec.precision;
+            const int maxDigits = specifier.precision < 1 ? digits : specifier.precision;
             RoundAt(number, maxDigits);
             return General(number, maxDigits, expChar);
         }
-        case 'P': return Percent(std::move(number), spec.precision < 0 ? 2 : spec.precision);
+        case 'P': return Percent(std::move(number), specifier.precision < 0 ? 2 : specifier.precision);
         default: BadSpecifier(format);
     }
 }
 
 std::string Integer(std::uint64_t magnitude, bool negative, std::uint64_t bits, int typeDigits,
                     std::string_view format) {
-    const Specifier spec = ParseSpecifier(format);
-    const int width = spec.precision < 0 ? 0 : spec.precision;
-    switch (spec.letter) {
+    const Specifier specifier = ParseSpecifier(format);
+    const int width = specifier.precision < 0 ? 0 : specifier.precision;
+    switch (specifier.letter) {
         case 'D': return fmt::format("{}{:0{}}", negative ? "-" : "", magnitude, width);
         case 'X':
-            return spec.lower ? fmt::format("{:0{}x}", bits, width) : fmt::format("{:0{}X}", bits, width);
+            return specifier.lower ? fmt::format("{:0{}x}", bits, width) : fmt::format("{:0{}X}", bits, width);
         case 'G':
-            if (spec.precision < 1) return fmt::format("{}{}", negative ? "-" : "", magnitude);
+            if (specifier.precision < 1) return fmt::format("{}{}", negative ? "-" : "", magnitude);
             break;
         case 'R': BadSpecifier(format);
         default: break;
     }
-    return FromDigits(FromInteger(magnitude, negative), spec, typeDigits, format);
+    return FromDigits(FromInteger(magnitude, negative), specifier, typeDigits, format);
 }
 
 std::string Floating(double value, bool isFloat, std::string_view format) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    const Specifier spec = ParseSpecifier(format);
+    const Specifier specifier = ParseSpecifier(format);
     const int defaultDigits = isFloat ? 7 : 15;
     const int extendedDigits = isFloat ? 9 : 17;
-    switch (spec.letter) {
+    switch (specifier.letter) {
         case 'R': {
             const Decimal number = FromDouble(value, 0, isFloat);
             const int maxDigits = std::max(static_cast<int>(number.digits.size()), defaultDigits);
-            return General(number, maxDigits, spec.lower ? 'e' : 'E');
+            return General(number, maxDigits, specifier.lower ? 'e' : 'E');
         }
         case 'E': {
-            const bool extended = spec.precision > defaultDigits - 1;
-            return FromDigits(FromDouble(value, extended ? extendedDigits : defaultDigits), spec,
+            const bool extended = specifier.precision > defaultDigits - 1;
+            return FromDigits(FromDouble(value, extended ? extendedDigits : defaultDigits), specifier,
                               defaultDigits, format);
         }
         case 'G': {
-            const bool extended = spec.precision > defaultDigits;
-            return FromDigits(FromDouble(value, extended ? extendedDigits : defaultDigits), spec,
+            const bool extended = specifier.precision > defaultDigits;
+            return FromDigits(FromDouble(value, extended ? extendedDigits : defaultDigits), specifier,
                               defaultDigits, format);
         }
         case 'D':
         case 'X': BadSpecifier(format);
-        default: return FromDigits(FromDouble(value, defaultDigits), spec, defaultDigits, format);
+        default: return FromDigits(FromDouble(value, defaultDigits), specifier, defaultDigits, format);
     }
 }
 
