@@ -1,5 +1,7 @@
 #include "framework/util/zip_helper.h"
 
+#include "framework/util/log.h"
+
 #include "engine/core/log.h"
 
 #include <zlib.h>
@@ -20,11 +22,6 @@ namespace fw {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// Every informational line of this file goes through here.
-void WriteLog(std::string_view text) {
-    engine::log::Info("{}", text);
-}
 
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -283,9 +280,9 @@ void ReplaceFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 std::string ZipHelper::ZipStr(std::string_view str) {
-    WriteLog(fmt::format("zip before:{0}", str.size()));
+    Log::Log_FrameWork(fmt::format("zip before:{0}", str.size()));
     const Bytes zipped = Gzip(str);
-    WriteLog(fmt::format("zip end:{0}", zipped.size()));
+    Log::Log_FrameWork(fmt::format("zip end:{0}", zipped.size()));
     return EncodeBase64(zipped);
 }
 
@@ -293,7 +290,7 @@ std::string ZipHelper::DeZipStr(std::string_view str) {
     const auto start = std::chrono::steady_clock::now();
     std::string text = DecodeText(Gunzip(DecodeBase64(str)));
     const std::chrono::duration<double> cost = std::chrono::steady_clock::now() - start;
-    WriteLog(fmt::format("dezip cost:{:.15g}", cost.count()));
+    Log::Log_Game(fmt::format("dezip cost:{:.15g}", cost.count()));
     return text;
 }
 

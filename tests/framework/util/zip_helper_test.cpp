@@ -1,4 +1,5 @@
 #include "framework/util/zip_helper.h"
+#include "framework/util/log.h"
 
 #include "engine/core/log.h"
 
@@ -94,13 +95,21 @@ TEST(ZipHelper, DamagedInputThrows) {
     }
 }
 
-TEST(ZipHelper, LogsSizesAndCost) {
+TEST(ZipHelper, LogsSizesAndCostOnTheirChannelsOnly) {
+    const fw::LogFlag saved = fw::Log::CurLogFlag;
+    {
+        engine::LogCapture quiet;
+        ZipHelper::DeZipStr(ZipHelper::ZipStr("hello"));
+        EXPECT_TRUE(quiet.Lines().empty()) << "framework and game channels are off under the default flags";
+    }
+    fw::Log::CurLogFlag = fw::LogFlag::ALL;
     engine::LogCapture capture;
     const std::string zipped = ZipHelper::ZipStr("hello");
     EXPECT_TRUE(capture.Contains("zip before:5"));
     EXPECT_EQ(capture.Count("zip end:"), 1);
     ZipHelper::DeZipStr(zipped);
     EXPECT_EQ(capture.Count("dezip cost:"), 1);
+    fw::Log::CurLogFlag = saved;
 }
 
 TEST(ZipHelper, ZipsAndUnzipsFilesInPlace) {
