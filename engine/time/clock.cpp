@@ -21,6 +21,17 @@ DateTime FromTm(const std::tm& t, int ms) {
     return d;
 }
 
+std::tm MakeTm(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 }  // namespace
@@ -70,25 +81,13 @@ int Clock::UtcOffsetSeconds(std::int64_t utcMicros) {
 
 std::int64_t Clock::FromLocal(int year, int month, int day, int hour, int minute, int second) {
     tzset();
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
+    std::tm t = MakeTm(year, month, day, hour, minute, second);
     t.tm_isdst = -1;
     return static_cast<std::int64_t>(std::mktime(&t)) * 1000000;
 }
 
 std::int64_t Clock::FromUtc(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
+    std::tm t = MakeTm(year, month, day, hour, minute, second);
     return static_cast<std::int64_t>(timegm(&t)) * 1000000;
 }
 
