@@ -106,7 +106,7 @@ std::map<std::string, AdMediationSdk::FullScreenUnit>& AdMediationSdk::UnitsOf(A
 }
 
 AdInfo AdMediationSdk::InfoFor(const std::string& adUnitId, AdFormat format) const {
-    return AdInfo{adUnitId, format, m_Simulation.networkName, "", m_Simulation.revenue, m_Simulation.revenuePrecision};
+    return AdInfo{adUnitId, format, m_Simulation.networkName, m_Simulation.revenue, m_Simulation.revenuePrecision};
 }
 
 void AdMediationSdk::Raise(std::string_view name, Json args, std::function<void()> deliver) {

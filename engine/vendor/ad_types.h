@@ -15,7 +15,6 @@ struct AdInfo {
     std::string adUnitId;
     AdFormat format = AdFormat::Interstitial;
     std::string networkName;
-    std::string placement;  // empty: the stand-in takes no placement
     double revenue = 0;     // USD of one impression
     std::string revenuePrecision;
 };

@@ -33,8 +33,6 @@ public:
     CrashLog& Crash() { return m_Crash; }
     AttributionSdk& Attribution() { return m_Attribution; }
     SocialSdk& Social() { return m_Social; }
-    EventLog& Log() { return m_Log; }
-    CallbackDispatcher& Dispatcher() { return m_Dispatcher; }
 
     // The adapters hand in their redaction list when they initialise the SDKs.
     void SetRedaction(Redaction redaction) { m_Log.SetRedaction(std::move(redaction)); }

@@ -114,3 +114,24 @@ TEST(VendorEventLogFile, UnwritableFolderIsLoggedNotFatal) {
 
 }  // namespace
 }  // namespace engine::vendor::testing
+
+namespace engine::vendor::testing {
+namespace {
+
+TEST_F(VendorEventLog, InstalledSdksAreTheProcessWideOnes) {
+    InstallSdks(nullptr);
+    {
+        LogCapture capture;
+        Sdks().Analytics().LogEvent("nowhere");  // a default set, without a file
+        EXPECT_TRUE(capture.Contains("no SDK stand-ins installed"));
+    }
+    InstallSdks(std::make_unique<VendorSdks>(m_Folder, VendorConfig{}));
+    Sdks().Analytics().LogEvent("here");
+    InstallSdks(nullptr);  // ends them, closing the file
+    std::vector<std::string> names;
+    for (const Json& line : Lines()) names.push_back(line["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Start", "LogEvent"}));
+}
+
+}  // namespace
+}  // namespace engine::vendor::testing
