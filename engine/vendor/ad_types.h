@@ -26,12 +26,12 @@ struct AdError {
 
 // Error codes of the stand-in.
 namespace ad_error {
-inline constexpr int kNoFill = 204;
-inline constexpr int kScriptedLoadFailure = -5001;
-inline constexpr int kNotInitialized = -5601;
-inline constexpr int kNotReady = -24;
-inline constexpr int kAlreadyShowing = -23;
-inline constexpr int kScriptedDisplayFailure = -5002;
+inline constexpr int kNoFill = 1;
+inline constexpr int kScriptedLoadFailure = 2;
+inline constexpr int kNotInitialized = 3;
+inline constexpr int kNotReady = 4;
+inline constexpr int kAlreadyShowing = 5;
+inline constexpr int kScriptedDisplayFailure = 6;
 }  // namespace ad_error
 
 struct AdReward {

@@ -33,7 +33,7 @@ struct AnalyticsParameter {
 };
 
 struct AnalyticsApp {
-    std::string name = "[DEFAULT]";
+    std::string name = "default";
 };
 
 class AnalyticsSdk {

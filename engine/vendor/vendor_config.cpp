@@ -16,15 +16,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::array<std::pair<DependencyStatus, std::string_view>, 8> kStatusNames{{
+constexpr std::array<std::pair<DependencyStatus, std::string_view>, 5> kStatusNames{{
     {DependencyStatus::Available, "Available"},
-    {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
-    {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
-    {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
-    {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
-    {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
-    {DependencyStatus::UnavailableUpdaterequired, "UnavailableUpdaterequired"},
-    {DependencyStatus::UnavailableOther, "UnavailableOther"},
+    {DependencyStatus::Disabled, "Disabled"},
+    {DependencyStatus::Missing, "Missing"},
+    {DependencyStatus::UpdateRequired, "UpdateRequired"},
+    {DependencyStatus::Unavailable, "Unavailable"},
 }};
 
 // Reads one optional member of `section`, keeping the default when it is missing; a value of the
@@ -113,7 +110,7 @@ std::string_view DependencyStatusName(DependencyStatus status) {
     for (const auto& [member, name] : kStatusNames) {
         if (member == status) return name;
     }
-    return "UnavailableOther";
+    return "Unavailable";
 }
 
 VendorConfig ParseVendorConfig(std::string_view text) {

@@ -42,13 +42,10 @@ struct AdSimulation {
 
 enum class DependencyStatus {
     Available,
-    UnavailableDisabled,
-    UnavailableInvalid,
-    UnavailableMissing,
-    UnavailablePermission,
-    UnavailableUpdating,
-    UnavailableUpdaterequired,
-    UnavailableOther,
+    Disabled,
+    Missing,
+    UpdateRequired,
+    Unavailable,  // any other reason
 };
 
 std::string_view DependencyStatusName(DependencyStatus status);

@@ -44,19 +44,19 @@ TEST_F(ReportSdks, AnalyticsEventsKeepTheirParameterTypes) {
 
 TEST_F(ReportSdks, ReadinessCheckAndScriptedFailures) {
     VendorConfig config;
-    config.analytics.dependencyStatus = DependencyStatus::UnavailableUpdating;
+    config.analytics.dependencyStatus = DependencyStatus::UpdateRequired;
     config.analytics.eventFailures = 1;
     VendorSdks& sdks = Make(config);
     std::vector<DependencyStatus> answers;
     sdks.Analytics().CheckAndFixDependencies([&](DependencyStatus s) { answers.push_back(s); });
     EXPECT_TRUE(answers.empty());  // never inside the call
     sdks.Tick(0);
-    EXPECT_EQ(answers, (std::vector<DependencyStatus>{DependencyStatus::UnavailableUpdating}));
-    EXPECT_EQ(DependencyStatusName(answers[0]), "UnavailableUpdating");
+    EXPECT_EQ(answers, (std::vector<DependencyStatus>{DependencyStatus::UpdateRequired}));
+    EXPECT_EQ(DependencyStatusName(answers[0]), "UpdateRequired");
 
     EXPECT_THROW(sdks.Analytics().LogEvent("first"), SdkError);
     EXPECT_NO_THROW(sdks.Analytics().LogEvent("second"));
-    EXPECT_EQ(sdks.Analytics().DefaultApp().name, "[DEFAULT]");
+    EXPECT_EQ(sdks.Analytics().DefaultApp().name, "default");
     std::vector<Json> lines = Lines();
     EXPECT_EQ(lines[3]["args"]["failed"], true);
     EXPECT_FALSE(lines[4]["args"].contains("failed"));

@@ -16,7 +16,7 @@ TEST(VendorConfig, ReadsEveryField) {
                 "revenue": -1, "revenuePrecision": "estimated", "networkName": "N", "interstitialCountdown": 3,
                 "rewardedCountdown": 10, "bannerRefresh": 45, "rewardLabel": "coins", "rewardAmount": 5,
                 "seed": 99},
-        "analytics": {"dependencyStatus": "UnavailableMissing", "eventFailures": 2},
+        "analytics": {"dependencyStatus": "Missing", "eventFailures": 2},
         "social": {"initDelay": 0.5}
     })");
     EXPECT_EQ(c.callbackThread, CallbackThread::Worker);
@@ -34,7 +34,7 @@ TEST(VendorConfig, ReadsEveryField) {
     EXPECT_EQ(c.ads.rewardLabel, "coins");
     EXPECT_EQ(c.ads.rewardAmount, 5);
     EXPECT_EQ(c.ads.seed, 99u);
-    EXPECT_EQ(c.analytics.dependencyStatus, DependencyStatus::UnavailableMissing);
+    EXPECT_EQ(c.analytics.dependencyStatus, DependencyStatus::Missing);
     EXPECT_EQ(c.analytics.eventFailures, 2);
     EXPECT_EQ(c.social.initDelay, 0.5);
 }
