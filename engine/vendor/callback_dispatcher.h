@@ -38,8 +38,8 @@ public:
     // runs them here; worker mode waits for the worker (no sleeping: a condition variable).
     void WaitIdle();
 
-    // Drops the callbacks not yet delivered and ends the worker; later posts are dropped. The
-    // destructor calls it.
+    // Drops the callbacks not yet delivered and ends the worker (waiting for a callback that is
+    // running); later posts are dropped. The destructor calls it. Not from inside a callback.
     void Stop();
 
 private:
