@@ -4,15 +4,17 @@
 
 namespace engine {
 
-PixelRect Screen::SafeArea() const {
-    if (m_SafeArea) return *m_SafeArea;
-    return PixelRect{0, 0, static_cast<float>(m_Width), static_cast<float>(m_Height)};
+int Screen::Width() const {
+    return static_cast<int>(m_Runtime.ScreenPixels().x);
 }
 
-void Screen::SetSize(int width, int height, float dpi) {
-    m_Width = width;
-    m_Height = height;
-    m_Dpi = dpi;
+int Screen::Height() const {
+    return static_cast<int>(m_Runtime.ScreenPixels().y);
+}
+
+PixelRect Screen::SafeArea() const {
+    if (m_SafeArea) return *m_SafeArea;
+    return PixelRect{0, 0, m_Runtime.ScreenPixels().x, m_Runtime.ScreenPixels().y};
 }
 
 void Screen::SetDisplayModes(DisplayMode current, std::vector<DisplayMode> all) {
@@ -21,8 +23,7 @@ void Screen::SetDisplayModes(DisplayMode current, std::vector<DisplayMode> all) 
 }
 
 Screen& GetScreen() {
-    static Screen screen;
-    return screen;
+    return Runtime::Current().Service<Screen>();
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 // The screen settings the games read and set: target frame rate, display modes and their refresh
-// rates, sleep time-out, multi-touch, safe area, pixel size and dpi. The window back end fills in
-// the display's values; a headless run keeps the defaults below (1080 x 1920 pixels, 96 dpi, one
-// 60 Hz mode). Headless frames stay 1/60 s whatever the target frame rate, which is only recorded.
-// Main thread only.
+// rates, sleep time-out, multi-touch, safe area, pixel size and dpi. A runtime service: the pixel
+// size is the runtime's ScreenPixels, which the window back end sets along with dpi, modes and safe
+// area; a headless run keeps the defaults (1080 x 1920 pixels, 96 dpi, one 60 Hz mode). Headless
+// frames stay 1/60 s whatever the target frame rate, which is only recorded. Main thread only.
+
+#include "engine/core/runtime.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,10 +42,12 @@ inline constexpr int kNeverSleep = -1;
 inline constexpr int kSystemSetting = -2;
 }  // namespace sleep_timeout
 
-class Screen {
+class Screen : public RuntimeService {
 public:
-    int Width() const { return m_Width; }
-    int Height() const { return m_Height; }
+    explicit Screen(Runtime& runtime) : m_Runtime(runtime) {}
+
+    int Width() const;   // pixels
+    int Height() const;  // pixels
     float Dpi() const { return m_Dpi; }
 
     // The display's current mode and the list of modes it offers, as the back end reported them.
@@ -65,14 +69,13 @@ public:
     bool MultiTouchEnabled() const { return m_MultiTouch; }
     void SetMultiTouchEnabled(bool enabled) { m_MultiTouch = enabled; }
 
-    // Set by the window back end.
-    void SetSize(int width, int height, float dpi);
+    // Set by the window back end (the pixel size through Runtime::SetScreenPixels).
+    void SetDpi(float dpi) { m_Dpi = dpi; }
     void SetDisplayModes(DisplayMode current, std::vector<DisplayMode> all);
     void SetSafeArea(std::optional<PixelRect> area) { m_SafeArea = area; }
 
 private:
-    int m_Width = 1080;
-    int m_Height = 1920;
+    Runtime& m_Runtime;
     float m_Dpi = 96.0f;
     DisplayMode m_Current;
     std::vector<DisplayMode> m_Modes{DisplayMode{}};
@@ -82,7 +85,7 @@ private:
     bool m_MultiTouch = true;
 };
 
-// The process-wide screen.
+// The screen of the current runtime.
 Screen& GetScreen();
 
 }  // namespace engine

@@ -16,7 +16,7 @@
 #include "engine/vendor/ad_types.h"
 #include "engine/vendor/callback_dispatcher.h"
 #include "engine/vendor/event_log.h"
-#include "engine/vendor/listener_list.h"
+#include "engine/vendor/callback_list.h"
 #include "engine/vendor/vendor_config.h"
 #include "engine/platform/random_source.h"
 
@@ -31,24 +31,24 @@ namespace engine::vendor {
 
 // Each callback carries the ad-unit id first.
 struct FullScreenAdEvents {
-    ListenerList<std::string, AdInfo> loaded;
-    ListenerList<std::string, AdError> loadFailed;
-    ListenerList<std::string, AdInfo> displayed;
-    ListenerList<std::string, AdError, AdInfo> displayFailed;
-    ListenerList<std::string, AdInfo> hidden;
-    ListenerList<std::string, AdInfo> revenuePaid;
+    CallbackList<std::string, AdInfo> loaded;
+    CallbackList<std::string, AdError> loadFailed;
+    CallbackList<std::string, AdInfo> displayed;
+    CallbackList<std::string, AdError, AdInfo> displayFailed;
+    CallbackList<std::string, AdInfo> hidden;
+    CallbackList<std::string, AdInfo> revenuePaid;
 };
 
 struct RewardedAdEvents : FullScreenAdEvents {
-    ListenerList<std::string, AdReward, AdInfo> receivedReward;
+    CallbackList<std::string, AdReward, AdInfo> receivedReward;
 };
 
 struct BannerAdEvents {
-    ListenerList<std::string, AdInfo> loaded;
-    ListenerList<std::string, AdError> loadFailed;
-    ListenerList<std::string, AdInfo> revenuePaid;
-    ListenerList<std::string, AdInfo> expanded;
-    ListenerList<std::string, AdInfo> collapsed;
+    CallbackList<std::string, AdInfo> loaded;
+    CallbackList<std::string, AdError> loadFailed;
+    CallbackList<std::string, AdInfo> revenuePaid;
+    CallbackList<std::string, AdInfo> expanded;
+    CallbackList<std::string, AdInfo> collapsed;
 };
 
 // What a banner looks like now, for the UI that will draw it.
@@ -71,7 +71,7 @@ public:
     // The overlay for shown ads; null (the default) closes each ad when its countdown ends.
     void SetPresenter(std::shared_ptr<AdPresenter> presenter);
 
-    ListenerList<SdkConfiguration>& InitializedEvent() { return m_InitializedEvent; }
+    CallbackList<SdkConfiguration>& InitializedEvent() { return m_InitializedEvent; }
     FullScreenAdEvents& InterstitialEvents() { return m_InterstitialEvents; }
     RewardedAdEvents& RewardedEvents() { return m_RewardedEvents; }
     BannerAdEvents& BannerEvents() { return m_BannerEvents; }
@@ -159,7 +159,7 @@ private:
     std::shared_ptr<ShownAd> m_Shown;
     bool m_RewardSent = false;
 
-    ListenerList<SdkConfiguration> m_InitializedEvent;
+    CallbackList<SdkConfiguration> m_InitializedEvent;
     FullScreenAdEvents m_InterstitialEvents;
     RewardedAdEvents m_RewardedEvents;
     BannerAdEvents m_BannerEvents;

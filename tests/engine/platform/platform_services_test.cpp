@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/url_opener.h"
@@ -31,7 +32,10 @@ TEST(OpenUrl, LogsOneLineAndOpensNothing) {
 }
 
 TEST(Screen, HeadlessDefaultsAndBackEndValues) {
-    Screen screen;
+    Runtime runtime;
+    Screen& screen = GetScreen();
+    EXPECT_EQ(&screen, &runtime.Service<Screen>());
+    EXPECT_EQ(screen.Width(), 1080);
     ASSERT_EQ(screen.Resolutions().size(), 1u);
     EXPECT_EQ(screen.CurrentResolution().refreshRate.Value(), 60.0);
     EXPECT_EQ(screen.TargetFrameRate(), -1);
@@ -41,10 +45,11 @@ TEST(Screen, HeadlessDefaultsAndBackEndValues) {
     EXPECT_EQ(safe.height, 1920);
 
     // The safe area follows the size until the back end sets one.
-    screen.SetSize(540, 960, 120);
+    runtime.SetScreenPixels({540, 960});
+    EXPECT_EQ(screen.Height(), 960);
     EXPECT_EQ(screen.SafeArea().height, 960);
     screen.SetSafeArea(PixelRect{0, 40, 540, 880});
-    screen.SetSize(600, 1000, 120);
+    runtime.SetScreenPixels({600, 1000});
     EXPECT_EQ(screen.SafeArea().y, 40);
 
     screen.SetDisplayModes(DisplayMode{540, 960, {60000, 1001}}, {{540, 960, {60000, 1001}}, {540, 960, {120, 1}}});

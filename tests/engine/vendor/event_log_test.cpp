@@ -1,6 +1,8 @@
 #include "vendor_fixture.h"
 
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/vendor/vendor_ticker.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,31 @@ TEST_F(VendorEventLog, InstalledSdksAreTheProcessWideOnes) {
     std::vector<std::string> names;
     for (const Json& line : Lines()) names.push_back(line["name"]);
     EXPECT_EQ(names, (std::vector<std::string>{"Start", "LogEvent"}));
+}
+
+}  // namespace
+}  // namespace engine::vendor::testing
+
+namespace engine::vendor::testing {
+namespace {
+
+TEST_F(VendorEventLog, TheFrameLoopTicksTheInstalledSdks) {
+    InstallSdks(std::make_unique<VendorSdks>(m_Folder, VendorConfig{}));
+    {
+        Runtime runtime;
+        runtime.Service<VendorTicker>();
+        int loaded = 0;
+        Sdks().Ads().Initialize();
+        runtime.Step();
+        Subscription s =
+            Sdks().Ads().InterstitialEvents().loaded.Add([&](const std::string&, const AdInfo&) { ++loaded; });
+        Sdks().Ads().LoadInterstitial("in");
+        runtime.RunFrames(29);  // 29/60 s: the 0.5 s load delay has not passed
+        EXPECT_EQ(loaded, 0);
+        runtime.RunFrames(2);
+        EXPECT_EQ(loaded, 1);
+    }
+    InstallSdks(nullptr);
 }
 
 }  // namespace

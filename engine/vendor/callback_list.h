@@ -1,5 +1,6 @@
 #pragma once
-// Listener lists for SDK callbacks that may be raised on another thread.
+// Callback lists for SDK callbacks that may be raised on another thread (the scene-side
+// engine::ListenerList is main-thread only).
 //
 // Add() returns a Subscription that owns the registration: once its destructor (or Reset) has
 // returned, the handler never runs again, even when a worker thread was delivering at that moment
@@ -51,7 +52,7 @@ private:
 };
 
 template <class... Args>
-class ListenerList {
+class CallbackList {
 public:
     using Handler = std::function<void(const Args&...)>;
 
