@@ -1,0 +1,49 @@
+#pragma once
+// Whole-object files: JSON files, optionally inside the AES envelope of EncryptUtil::AesStr keyed
+// by the two JSON key texts of SecureSettings. Failures are logged and give false or nullopt.
+
+#include "framework/runtime/json_helper.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+struct SerializeHelper {
+    // Writes the JSON text of `obj` to `path` (replacing the file atomically). False, with a log
+    // line, for an empty path, a null pointer, a value that does not convert, an envelope that
+    // cannot be made, or a failed write.
+    template <class T>
+    static bool SerializeJson(std::string_view path, const T& obj, bool encrypt) {
+        if (path.empty()) return WarnAndFail("SerializeJson Without Valid Path.");
+        if (IsNull(obj)) return WarnAndFail("SerializeJson obj is Null.");
+        return WriteJsonText(path, JsonHelper::ToJson(obj), encrypt);
+    }
+
+    // The value read back. nullopt for an empty path (warned), a missing file (silently), an empty
+    // file, a text that does not open ("deserialize json error:" + why) or does not parse
+    // ("json to obj error :").
+    template <class T>
+    static std::optional<T> DeserializeJson(std::string_view path, bool encrypt) {
+        auto text = ReadJsonText(path, encrypt);
+        if (!text) return std::nullopt;
+        return JsonHelper::ToObject<T>(*text);
+    }
+
+private:
+    template <class T>
+    static bool IsNull(const T& obj) {
+        if constexpr (requires { obj == nullptr; }) {
+            return obj == nullptr;
+        } else {
+            return false;
+        }
+    }
+    static bool WarnAndFail(std::string_view text);
+    static bool WriteJsonText(std::string_view path, const std::string& json, bool encrypt);
+    static std::optional<std::string> ReadJsonText(std::string_view path, bool encrypt);
+};
+
+}  // namespace fw
