@@ -4,7 +4,17 @@
 #include "framework/runtime/io_helper.h"
 #include "framework/runtime/secure_settings.h"
 
+#include "framework/runtime/nrbf_reader.h"
+#include "framework/runtime/nrbf_writer.h"
+
 #include "engine/core/log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iterator>
 
 namespace fw {
 
@@ -54,6 +64,73 @@ std::optional<std::string> SerializeHelper::ReadJsonText(std::string_view path, 
         engine::log::Error("deserialize json error:{}", e.what());
         return std::nullopt;
     }
+}
+
+bool SerializeHelper::SerializeBinary(std::string_view path, const NrbfGraph& graph) {
+    if (path.empty()) {
+        LogFiltered(engine::LogLevel::Error, "SerializeBinary Without Valid Path.");
+        return false;
+    }
+    auto encoded = WriteNrbf(graph);
+    if (!encoded.bytes) {
+        engine::log::Error("serialize binary error:{}", encoded.error);
+        return false;
+    }
+    const std::string name(path);
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    bool ok = fd >= 0;
+    const ByteBuffer& bytes = *encoded.bytes;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<std::size_t>(n);
+    }
+    int error = errno;
+    if (fd >= 0 && ::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) engine::log::Error("serialize binary error:{}: {}", name, std::strerror(error));
+    return ok;
+}
+
+std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::unique_ptr<std::istream> stream) {
+    if (!stream) {
+        LogFiltered(engine::LogLevel::Warning, "DeserializeBinary Failed!");
+        return std::nullopt;
+    }
+    ByteBuffer bytes((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
+    stream.reset();
+    auto read = ReadNrbf(bytes);
+    if (!read.graph) {
+        engine::log::Error("deserialize binary error:{}", read.error);
+        LogFiltered(engine::LogLevel::Warning, "DeserializeBinary Failed!");
+    }
+    return std::move(read.graph);
+}
+
+std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::string_view path) {
+    if (path.empty()) {
+        LogFiltered(engine::LogLevel::Warning, "DeserializeBinary Without Valid Path.");
+        return std::nullopt;
+    }
+    if (!IOHelper::IsFileExist(path)) {
+        LogFiltered(engine::LogLevel::Warning, "DeserializeBinary File Not Exit.");
+        return std::nullopt;
+    }
+    std::optional<ByteBuffer> bytes;
+    try {
+        bytes = IOHelper::ReadFileBytes(path);
+    } catch (const IoError& e) {
+        engine::log::Error("deserialize binary error:{}", e.what());
+    }
+    auto read = bytes ? ReadNrbf(*bytes) : NrbfReadResult{};
+    if (!read.graph) {
+        if (bytes) engine::log::Error("deserialize binary error:{}", read.error);
+        LogFiltered(engine::LogLevel::Warning, fmt::format("DeserializeBinary Failed:{}", path));
+    }
+    return std::move(read.graph);
 }
 
 }  // namespace fw

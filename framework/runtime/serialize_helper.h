@@ -1,9 +1,12 @@
 #pragma once
 // Whole-object files: JSON files, optionally inside the AES envelope of EncryptUtil::AesStr keyed
-// by the two JSON key texts of SecureSettings. Failures are logged and give false or nullopt.
+// by the two JSON key texts of SecureSettings, and binary object-graph files (nrbf_reader.h).
+// Failures are logged and give false or nullopt; nothing is thrown to the caller.
 
 #include "framework/runtime/json_helper.h"
+#include "framework/runtime/nrbf_model.h"
 
+#include <istream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,6 +34,18 @@ struct SerializeHelper {
         if (!text) return std::nullopt;
         return JsonHelper::ToObject<T>(*text);
     }
+
+    // Writes the graph from the start of the file without truncating it first: a longer old file
+    // keeps its tail after the new graph (readers stop at the graph's end). False, with an error
+    // logged, for an empty path, a graph that does not encode or a failed write.
+    static bool SerializeBinary(std::string_view path, const NrbfGraph& graph);
+
+    // Reads one graph from the whole stream, which is closed at the end in every case. A null
+    // stream or an unreadable graph logs "DeserializeBinary Failed!" (after the reason, on the
+    // engine log) and gives nullopt.
+    static std::optional<NrbfGraph> DeserializeBinary(std::unique_ptr<std::istream> stream);
+    // The same from a file: an empty path, a missing file and an unreadable graph are warned.
+    static std::optional<NrbfGraph> DeserializeBinary(std::string_view path);
 
 private:
     template <class T>
