@@ -24,7 +24,7 @@ bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 
 }  // namespace
 
-std::optional<ByteBuffer> Base64Decode(std::string_view text) {
+std::optional<Bytes> Base64Decode(std::string_view text) {
     std::string clean;
     clean.reserve(text.size());
     for (char c : text) {
@@ -42,7 +42,7 @@ std::optional<ByteBuffer> Base64Decode(std::string_view text) {
             return std::nullopt;
         }
     }
-    ByteBuffer out(clean.size() / 4 * 3);
+    Bytes out(clean.size() / 4 * 3);
     if (!clean.empty()) {
         int written = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
                                       static_cast<int>(clean.size()));

@@ -41,16 +41,16 @@ std::string HmacHex(HashKind kind, std::string_view text, std::string_view key) 
 }
 
 // The text's bytes, padded with blanks and cut to `size`.
-ByteBuffer PaddedKey(std::string_view text, std::size_t size) {
-    ByteBuffer key(size, ' ');
+Bytes PaddedKey(std::string_view text, std::size_t size) {
+    Bytes key(size, ' ');
     std::copy_n(text.begin(), std::min(size, text.size()), key.begin());
     return key;
 }
 
 // The ASCII bytes of the first `count` characters of a UTF-8 text ('?' for a character outside
 // ASCII); nullopt when the text is shorter.
-std::optional<ByteBuffer> AsciiPrefix(std::string_view text, std::size_t count) {
-    ByteBuffer out;
+std::optional<Bytes> AsciiPrefix(std::string_view text, std::size_t count) {
+    Bytes out;
     std::size_t i = 0;
     while (out.size() < count && i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
@@ -69,9 +69,9 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::optional<ByteBuffer> ParseHex(std::string_view hex) {
+std::optional<Bytes> ParseHex(std::string_view hex) {
     if (hex.size() % 2 != 0) return std::nullopt;
-    ByteBuffer out;
+    Bytes out;
     out.reserve(hex.size() / 2);
     for (std::size_t i = 0; i < hex.size(); i += 2) {
         int high = HexDigit(hex[i]);
@@ -82,23 +82,23 @@ std::optional<ByteBuffer> ParseHex(std::string_view hex) {
     return out;
 }
 
-ByteBuffer EphuKey(std::string_view key) {
-    ByteBuffer bytes(16, 0);
+Bytes EphuKey(std::string_view key) {
+    Bytes bytes(16, 0);
     std::copy_n(key.begin(), std::min<std::size_t>(16, key.size()), bytes.begin());
     return bytes;
 }
 
-ByteBuffer Must(std::optional<ByteBuffer> bytes, const char* what) {
+Bytes Must(std::optional<Bytes> bytes, const char* what) {
     if (!bytes) throw CryptoError(what);
     return std::move(*bytes);
 }
 
 }  // namespace
 
-ByteBuffer EncryptUtil::FormatByte(std::string_view keyText) {
+Bytes EncryptUtil::FormatByte(std::string_view keyText) {
     std::string encoded = Base64(keyText);
     if (encoded.size() < 16) throw CryptoError("key text too short for a 16-byte key");
-    ByteBuffer out(16);
+    Bytes out(16);
     std::transform(encoded.begin(), encoded.begin() + 16, out.begin(),
                    [](char c) { return static_cast<std::uint8_t>(std::toupper(static_cast<unsigned char>(c))); });
     return out;
@@ -106,15 +106,15 @@ ByteBuffer EncryptUtil::FormatByte(std::string_view keyText) {
 
 std::string EncryptUtil::AesStr(OptionalText text, std::string_view key, std::string_view iv) {
     std::string_view plain = Required(text);
-    ByteBuffer cipher = Must(RunCipher(CipherKind::Aes128Cbc, CipherDirection::Encrypt, FormatByte(key),
+    Bytes cipher = Must(RunCipher(CipherKind::Aes128Cbc, CipherDirection::Encrypt, FormatByte(key),
                                        FormatByte(iv), AsBytes(plain)),
                              "aes encryption failed");
     return Base64Encode(cipher);
 }
 
 std::string EncryptUtil::UnAesStr(std::string_view cipherText, std::string_view key, std::string_view iv) {
-    ByteBuffer cipher = Must(Base64Decode(cipherText), "the input is not a valid Base-64 string");
-    ByteBuffer plain = Must(RunCipher(CipherKind::Aes128Cbc, CipherDirection::Decrypt, FormatByte(key),
+    Bytes cipher = Must(Base64Decode(cipherText), "the input is not a valid Base-64 string");
+    Bytes plain = Must(RunCipher(CipherKind::Aes128Cbc, CipherDirection::Decrypt, FormatByte(key),
                                       FormatByte(iv), cipher),
                             "padding is invalid and cannot be removed");
     return std::string(AsText(plain));
@@ -147,12 +147,12 @@ std::string EncryptUtil::HmacSha384(std::string_view text, std::string_view key)
 std::string EncryptUtil::HmacSha512(std::string_view text, std::string_view key) { return HmacHex(HashKind::Sha512, text, key); }
 std::string EncryptUtil::HmacMd5(std::string_view text, std::string_view key) { return HmacHex(HashKind::Md5, text, key); }
 
-ByteBuffer EncryptUtil::AesByte(ByteView data, std::string_view key, std::string_view iv) {
+Bytes EncryptUtil::AesByte(ByteView data, std::string_view key, std::string_view iv) {
     return Must(RunCipher(CipherKind::Aes256Cbc, CipherDirection::Encrypt, PaddedKey(key, 32), PaddedKey(iv, 16), data),
                 "aes encryption failed");
 }
 
-ByteBuffer EncryptUtil::UnAesByte(ByteView data, std::string_view key, std::string_view iv) {
+Bytes EncryptUtil::UnAesByte(ByteView data, std::string_view key, std::string_view iv) {
     return Must(RunCipher(CipherKind::Aes256Cbc, CipherDirection::Decrypt, PaddedKey(key, 32), PaddedKey(iv, 16), data),
                 "padding is invalid and cannot be removed");
 }
@@ -163,7 +163,7 @@ std::string EncryptUtil::AesStr_EPHU(std::string_view text, std::string_view key
 }
 
 std::string EncryptUtil::UnAesStr_EPHU(std::string_view hex, std::string_view key, std::string_view /*iv*/) {
-    ByteBuffer cipher = StrToHexByte(hex);
+    Bytes cipher = StrToHexByte(hex);
     return std::string(AsText(Must(RunCipher(CipherKind::AesEcb, CipherDirection::Decrypt, EphuKey(key), {}, cipher),
                                    "padding is invalid and cannot be removed")));
 }
@@ -179,8 +179,8 @@ std::string EncryptUtil::ToHexString(ByteView bytes) {
     return out;
 }
 
-ByteBuffer EncryptUtil::StrToHexByte(std::string_view hex) { return Must(ParseHex(hex), "malformed hex text"); }
-ByteBuffer EncryptUtil::Str2Bytes(std::string_view hex) { return StrToHexByte(hex); }
+Bytes EncryptUtil::StrToHexByte(std::string_view hex) { return Must(ParseHex(hex), "malformed hex text"); }
+Bytes EncryptUtil::Str2Bytes(std::string_view hex) { return StrToHexByte(hex); }
 
 std::string EncryptUtil::Des(std::string_view text, std::string_view key, std::string_view iv) {
     auto keyBytes = AsciiPrefix(key, 8);
@@ -200,7 +200,7 @@ std::string EncryptUtil::UnDes(std::string_view text, std::string_view key, std:
     auto keyBytes = AsciiPrefix(key, 8);
     auto ivBytes = AsciiPrefix(iv, 8);
     if (!keyBytes || !ivBytes) return "解密出错！";
-    ByteBuffer cipher;
+    Bytes cipher;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = std::min(text.find('-', start), text.size());

@@ -8,7 +8,7 @@
 // cipher text, a key text too short for its key or malformed hex raises CryptoError. Des and UnDes
 // never raise: they return their fixed failure texts.
 
-#include "framework/runtime/byte_buffer.h"
+#include "framework/runtime/bytes.h"
 
 #include <optional>
 #include <string>
@@ -28,7 +28,7 @@ struct EncryptUtil {
     static std::string UnAesStr(std::string_view cipherText, std::string_view key, std::string_view iv);
     // The first 16 characters of the Base64 text of the key text, upper-cased: always 16 bytes.
     // Raises CryptoError when the Base64 text is shorter (key texts of 9 characters or fewer).
-    static ByteBuffer FormatByte(std::string_view keyText);
+    static Bytes FormatByte(std::string_view keyText);
 
     static std::string HashAlgorithmBase(HashKind kind, std::string_view text);
     static std::string Md532(OptionalText text);
@@ -46,8 +46,8 @@ struct EncryptUtil {
 
     // AES-256-CBC-PKCS7; key = the key text's bytes padded with blanks and cut to 32, IV likewise
     // to 16.
-    static ByteBuffer AesByte(ByteView data, std::string_view key, std::string_view iv);
-    static ByteBuffer UnAesByte(ByteView data, std::string_view key, std::string_view iv);
+    static Bytes AesByte(ByteView data, std::string_view key, std::string_view iv);
+    static Bytes UnAesByte(ByteView data, std::string_view key, std::string_view iv);
 
     // AES-128-ECB-PKCS7; key = the key text's bytes copied into 16 zero bytes (longer keys cut to
     // 16). ECB takes no IV, so `iv` has no effect. Cipher text as hex.
@@ -56,8 +56,8 @@ struct EncryptUtil {
 
     static std::string ToHexString(ByteView bytes);
     // Hex text (either case, no blanks, two characters per byte) to bytes.
-    static ByteBuffer StrToHexByte(std::string_view hex);
-    static ByteBuffer Str2Bytes(std::string_view hex);
+    static Bytes StrToHexByte(std::string_view hex);
+    static Bytes Str2Bytes(std::string_view hex);
 
     // DES-CBC-PKCS7 with the ASCII bytes of the first 8 characters of key and IV; the cipher bytes
     // as hex pairs joined by "-". Any failure returns "转换出错！".

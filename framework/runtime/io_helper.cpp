@@ -68,7 +68,7 @@ bool WriteAtomically(std::string_view path, ByteView bytes) {
     return ok;
 }
 
-ByteBuffer ReadAll(std::string_view path) {
+Bytes ReadAll(std::string_view path) {
     const std::string name(path);
     std::error_code error;
     if (!fs::is_regular_file(fs::path(name), error)) throw IoError("could not find file " + name);
@@ -76,7 +76,7 @@ ByteBuffer ReadAll(std::string_view path) {
     if (!in) throw IoError("could not open file " + name + ": " + Reason(errno));
     const std::streamoff size = in.tellg();
     if (size < 0) throw IoError("could not read file " + name);
-    ByteBuffer bytes(static_cast<std::size_t>(size));
+    Bytes bytes(static_cast<std::size_t>(size));
     in.seekg(0);
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     if (in.gcount() != size) throw IoError("could not read file " + name);
@@ -171,7 +171,7 @@ std::optional<std::string> IOHelper::ReadFile(std::string_view path) {
     return DecodeText(ReadAll(path));
 }
 
-std::optional<ByteBuffer> IOHelper::ReadFileBytes(std::string_view path) {
+std::optional<Bytes> IOHelper::ReadFileBytes(std::string_view path) {
     if (path.empty()) {
         engine::log::Error("read file error:{} is null", path);
         return std::nullopt;

@@ -3,7 +3,7 @@
 // beside the target, are flushed to disk, and the temporary file is renamed over the target, so a
 // crash at any point leaves either the old or the new file, never a mix.
 
-#include "framework/runtime/byte_buffer.h"
+#include "framework/runtime/bytes.h"
 
 #include <optional>
 #include <stdexcept>
@@ -34,7 +34,7 @@ struct IOHelper {
     // + path + " is null" and gives nullopt; a missing or unreadable file raises IoError.
     static std::optional<std::string> ReadFile(std::string_view path);
     // All bytes; the same empty-path and error handling as ReadFile.
-    static std::optional<ByteBuffer> ReadFileBytes(std::string_view path);
+    static std::optional<Bytes> ReadFileBytes(std::string_view path);
 
     // Deletes the file when it exists; returns whether it existed.
     static bool DeleteFile(std::string_view path);

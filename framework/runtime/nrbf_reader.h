@@ -11,7 +11,7 @@
 // other record, a truncated stream, a dangling reference or an id used twice fails the read with
 // a message; nothing is thrown.
 
-#include "framework/runtime/byte_buffer.h"
+#include "framework/runtime/bytes.h"
 #include "framework/runtime/nrbf_model.h"
 
 #include <optional>

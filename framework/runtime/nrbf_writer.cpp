@@ -48,7 +48,7 @@ class Writer {
 public:
     explicit Writer(const NrbfGraph& graph) : m_Graph(graph) {}
 
-    ByteBuffer Run() {
+    Bytes Run() {
         if (m_Graph.Find(m_Graph.rootId) == nullptr) throw GraphError(fmt::format("no root object {}", m_Graph.rootId));
         U8(rec::kHeader);
         I32(StreamId(m_Graph.rootId));
@@ -250,7 +250,7 @@ private:
     }
 
     const NrbfGraph& m_Graph;
-    ByteBuffer m_Out;
+    Bytes m_Out;
     std::deque<std::int32_t> m_Queue;
     std::set<std::int32_t> m_Scheduled;
     std::set<std::int32_t> m_Written;

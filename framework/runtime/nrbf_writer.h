@@ -5,7 +5,7 @@
 // that names the library; strings are written in place the first time and referenced after that;
 // runs of null array elements are written as one record.
 
-#include "framework/runtime/byte_buffer.h"
+#include "framework/runtime/bytes.h"
 #include "framework/runtime/nrbf_model.h"
 
 #include <optional>
@@ -14,7 +14,7 @@
 namespace fw {
 
 struct NrbfWriteResult {
-    std::optional<ByteBuffer> bytes;  // set on success
+    std::optional<Bytes> bytes;  // set on success
     std::string error;                // why the graph could not be written
 };
 

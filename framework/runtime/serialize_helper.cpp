@@ -79,7 +79,7 @@ bool SerializeHelper::SerializeBinary(std::string_view path, const NrbfGraph& gr
     const std::string name(path);
     int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     bool ok = fd >= 0;
-    const ByteBuffer& bytes = *encoded.bytes;
+    const Bytes& bytes = *encoded.bytes;
     for (std::size_t done = 0; ok && done < bytes.size();) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
@@ -100,7 +100,7 @@ std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::unique_ptr<std:
         LogFiltered(engine::LogLevel::Warning, "DeserializeBinary Failed!");
         return std::nullopt;
     }
-    ByteBuffer bytes((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
+    Bytes bytes((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
     stream.reset();
     auto read = ReadNrbf(bytes);
     if (!read.graph) {
@@ -119,7 +119,7 @@ std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::string_view pat
         LogFiltered(engine::LogLevel::Warning, "DeserializeBinary File Not Exit.");
         return std::nullopt;
     }
-    std::optional<ByteBuffer> bytes;
+    std::optional<Bytes> bytes;
     try {
         bytes = IOHelper::ReadFileBytes(path);
     } catch (const IoError& e) {

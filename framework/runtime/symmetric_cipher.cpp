@@ -67,7 +67,7 @@ struct ContextFree {
 
 }  // namespace
 
-std::optional<ByteBuffer> RunCipher(CipherKind kind, CipherDirection direction, ByteView key,
+std::optional<Bytes> RunCipher(CipherKind kind, CipherDirection direction, ByteView key,
                                     ByteView iv, ByteView data) {
     const EVP_CIPHER* cipher = PickCipher(kind, key.size());
     if (cipher == nullptr) return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<ByteBuffer> RunCipher(CipherKind kind, CipherDirection direction, 
                            encrypt, nullptr) != 1) {
         return std::nullopt;
     }
-    ByteBuffer out(data.size() + block);
+    Bytes out(data.size() + block);
     int written = 0;
     if (EVP_CipherUpdate(context.get(), out.data(), &written, data.data(),
                          static_cast<int>(data.size())) != 1) {

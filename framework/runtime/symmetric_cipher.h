@@ -2,7 +2,7 @@
 // One-shot block-cipher runs over libcrypto, PKCS7 padding throughout. Each call builds and frees
 // its own cipher context, so calls from several threads do not share state.
 
-#include "framework/runtime/byte_buffer.h"
+#include "framework/runtime/bytes.h"
 
 #include <optional>
 
@@ -19,7 +19,7 @@ enum class CipherDirection { Encrypt, Decrypt };
 
 // Runs the whole of `data` through the cipher. A key or IV of the wrong size, a cipher text that is
 // not a whole number of blocks, bad padding or an unavailable cipher give nullopt.
-std::optional<ByteBuffer> RunCipher(CipherKind kind, CipherDirection direction, ByteView key,
+std::optional<Bytes> RunCipher(CipherKind kind, CipherDirection direction, ByteView key,
                                     ByteView iv, ByteView data);
 
 }  // namespace fw

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kPassPhrase = "A1b2C3d4E5f6G7h8";
 
-fw::ByteBuffer Hex(std::string_view hex) { return fw::EncryptUtil::StrToHexByte(hex); }
+fw::Bytes Hex(std::string_view hex) { return fw::EncryptUtil::StrToHexByte(hex); }
 
 TEST(CryptoUtility, MatchesOpensslEcb) {
     struct Case {
@@ -153,7 +153,7 @@ TEST(EncryptUtil, Base64AndHex) {
     }
     EXPECT_EQ(fw::EncryptUtil::UnBase64("Zm9v\r\nYmFy"), "foobar");
     EXPECT_THROW(fw::EncryptUtil::UnBase64("Zm9v!"), fw::CryptoError);
-    EXPECT_EQ(fw::EncryptUtil::Str2Bytes("00ff7A"), (fw::ByteBuffer{0x00, 0xFF, 0x7A}));
+    EXPECT_EQ(fw::EncryptUtil::Str2Bytes("00ff7A"), (fw::Bytes{0x00, 0xFF, 0x7A}));
     EXPECT_THROW(fw::EncryptUtil::StrToHexByte("abc"), fw::CryptoError);
     EXPECT_THROW(fw::EncryptUtil::StrToHexByte("zz"), fw::CryptoError);
     EXPECT_EQ(fw::EncryptUtil::ToHexString({}), "");

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <random>
 #include <thread>
 
 namespace {
@@ -19,7 +20,7 @@ using fw::IOHelper;
 
 TEST(IOHelper, WritesUtf8WithoutMarkAndReadsMarkedTexts) {
     tovex_test::TempDir dir;
-    const std::string path = dir.File("a.txt");
+    const std::string path = (dir / "a.txt").string();
     ASSERT_TRUE(IOHelper::WriteFile(path, "héllo"));
     auto bytes = IOHelper::ReadFileBytes(path);
     ASSERT_TRUE(bytes);
@@ -28,7 +29,7 @@ TEST(IOHelper, WritesUtf8WithoutMarkAndReadsMarkedTexts) {
 
     struct Case {
         const char* name;
-        fw::ByteBuffer bytes;
+        fw::Bytes bytes;
     };
     const Case cases[] = {
         {"utf8 mark", {0xEF, 0xBB, 0xBF, 'h', 0xC3, 0xA9}},
@@ -43,7 +44,7 @@ TEST(IOHelper, WritesUtf8WithoutMarkAndReadsMarkedTexts) {
         EXPECT_EQ(IOHelper::ReadFile(path), "hé");
     }
     // A surrogate pair, and a cut last unit.
-    ASSERT_TRUE(IOHelper::WriteFile(path, fw::ByteView(fw::ByteBuffer{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE, 'x'})));
+    ASSERT_TRUE(IOHelper::WriteFile(path, fw::ByteView(fw::Bytes{0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE, 'x'})));
     EXPECT_EQ(IOHelper::ReadFile(path), "😀\xEF\xBF\xBD");
 }
 
@@ -53,25 +54,25 @@ TEST(IOHelper, FailuresAreReported) {
     EXPECT_EQ(IOHelper::ReadFile(""), std::nullopt);
     EXPECT_EQ(IOHelper::ReadFileBytes(""), std::nullopt);
     EXPECT_EQ(capture.Count("read file error: is null"), 2);
-    EXPECT_THROW(IOHelper::ReadFile(dir.File("missing")), fw::IoError);
+    EXPECT_THROW(IOHelper::ReadFile((dir / "missing").string()), fw::IoError);
     EXPECT_THROW(IOHelper::ReadFileBytes(dir.Path().string()), fw::IoError);
 
     // A folder in the way of the target: nothing replaced, nothing left behind.
-    std::filesystem::create_directory(dir.File("folder"));
-    EXPECT_FALSE(IOHelper::WriteFile(dir.File("folder"), "x"));
-    EXPECT_FALSE(IOHelper::WriteFile(dir.File("no/such/folder/file"), "x"));
+    std::filesystem::create_directory((dir / "folder").string());
+    EXPECT_FALSE(IOHelper::WriteFile((dir / "folder").string(), "x"));
+    EXPECT_FALSE(IOHelper::WriteFile((dir / "no/such/folder/file").string(), "x"));
     EXPECT_EQ(capture.Count("write file error:"), 2);
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder")));
+    EXPECT_TRUE(std::filesystem::is_directory((dir / "folder").string()));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
 }
 
 TEST(IOHelper, FoldersAndDeletes) {
     tovex_test::TempDir dir;
-    const std::string sub = dir.File("x/y");
+    const std::string sub = (dir / "x/y").string();
     EXPECT_FALSE(IOHelper::CheckDir(sub, false));
     EXPECT_TRUE(IOHelper::CheckDir(sub, true));
     EXPECT_TRUE(IOHelper::CheckDir(sub, false));
-    const std::string file = dir.File("f");
+    const std::string file = (dir / "f").string();
     EXPECT_FALSE(IOHelper::DeleteFile(file));
     ASSERT_TRUE(IOHelper::WriteFile(file, "1"));
     EXPECT_TRUE(IOHelper::IsFileExist(file));
@@ -83,7 +84,7 @@ TEST(IOHelper, FoldersAndDeletes) {
 // the file must then hold one of the two texts, whole.
 TEST(IOHelper, KilledWriterLeavesOldOrNewFile) {
     tovex_test::TempDir dir;
-    const std::string path = dir.File("save.json");
+    const std::string path = (dir / "save.json").string();
     const std::string first(2 << 20, 'a');
     const std::string second(3 << 20, 'b');
     ASSERT_TRUE(IOHelper::WriteFile(path, first));

@@ -13,10 +13,10 @@
 
 namespace {
 
-fw::ByteBuffer Fixture(const char* name) {
+fw::Bytes Fixture(const char* name) {
     auto path = std::filesystem::path(__FILE__).parent_path() / "../../fixtures/asset_table" / name;
     auto bytes = fw::IOHelper::ReadFileBytes(path.string());
-    return bytes ? *bytes : fw::ByteBuffer{};
+    return bytes ? *bytes : fw::Bytes{};
 }
 
 // What Generate.cs writes into table.bin.
@@ -37,10 +37,10 @@ fw::SerializeDataRecord FixtureTable() {
     return data;
 }
 
-fw::ByteBuffer Encode(const fw::SerializeDataRecord& data) {
+fw::Bytes Encode(const fw::SerializeDataRecord& data) {
     auto written = fw::WriteNrbf(fw::AssetTableToGraph(data));
     EXPECT_TRUE(written.bytes) << written.error;
-    return written.bytes ? *written.bytes : fw::ByteBuffer{};
+    return written.bytes ? *written.bytes : fw::Bytes{};
 }
 
 std::optional<fw::SerializeDataRecord> Decode(fw::ByteView bytes) {
@@ -50,7 +50,7 @@ std::optional<fw::SerializeDataRecord> Decode(fw::ByteView bytes) {
 }
 
 TEST(Nrbf, ReadsTheIndependentTableFixture) {
-    fw::ByteBuffer bytes = Fixture("table.bin");
+    fw::Bytes bytes = Fixture("table.bin");
     ASSERT_FALSE(bytes.empty());
     auto read = fw::ReadNrbf(bytes);
     ASSERT_TRUE(read.graph) << read.error;
@@ -64,8 +64,8 @@ TEST(Nrbf, ReadsTheIndependentTableFixture) {
 // ahead of ours; records, their order, their sizes and the sharing are the same. Our writer hands
 // out ids in the order it meets objects, so re-encoding its graph gives our own bytes exactly.
 TEST(Nrbf, WriterLaysOutRecordsAsTheIndependentFixture) {
-    fw::ByteBuffer theirs = Fixture("table.bin");
-    fw::ByteBuffer ours = Encode(FixtureTable());
+    fw::Bytes theirs = Fixture("table.bin");
+    fw::Bytes ours = Encode(FixtureTable());
     ASSERT_EQ(ours.size(), theirs.size());
     auto read = fw::ReadNrbf(theirs);
     ASSERT_TRUE(read.graph) << read.error;
@@ -123,14 +123,14 @@ TEST(Nrbf, RoundTripsTables) {
         EXPECT_EQ(Decode(Encode(data)), data);
     }
     // Trailing bytes (a longer old file written over) are ignored.
-    fw::ByteBuffer bytes = Encode(FixtureTable());
+    fw::Bytes bytes = Encode(FixtureTable());
     bytes.insert(bytes.end(), {1, 2, 3, 0xFF});
     EXPECT_EQ(Decode(bytes), FixtureTable());
 }
 
 TEST(Nrbf, EveryTruncationFailsCleanly) {
     for (const char* name : {"table.bin", "nulls.bin"}) {
-        fw::ByteBuffer bytes = Fixture(name);
+        fw::Bytes bytes = Fixture(name);
         for (std::size_t n = 0; n < bytes.size(); ++n) {
             auto read = fw::ReadNrbf(fw::ByteView(bytes).first(n));
             EXPECT_FALSE(read.graph) << name << " cut at " << n;
@@ -143,9 +143,9 @@ TEST(Nrbf, RandomMutationsNeverCrash) {
     std::mt19937 random(20261227);
     int accepted = 0;
     for (const char* name : {"table.bin", "nulls.bin"}) {
-        const fw::ByteBuffer original = Fixture(name);
+        const fw::Bytes original = Fixture(name);
         for (int round = 0; round < 3000; ++round) {
-            fw::ByteBuffer bytes = original;
+            fw::Bytes bytes = original;
             int edits = 1 + static_cast<int>(random() % 4);
             for (int e = 0; e < edits; ++e) {
                 std::size_t at = random() % bytes.size();
@@ -167,15 +167,15 @@ TEST(Nrbf, RandomMutationsNeverCrash) {
 }
 
 TEST(Nrbf, HostileInputFailsBeforeAllocating) {
-    auto header = [] { return fw::ByteBuffer{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0}; };
+    auto header = [] { return fw::Bytes{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0}; };
     auto with = [&](std::initializer_list<std::uint8_t> tail) {
-        fw::ByteBuffer bytes = header();
+        fw::Bytes bytes = header();
         bytes.insert(bytes.end(), tail);
         return bytes;
     };
     struct Case {
         const char* name;
-        fw::ByteBuffer bytes;
+        fw::Bytes bytes;
     };
     std::vector<Case> cases = {
         {"huge string", with({6, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x07, 'a', 11})},
@@ -190,10 +190,10 @@ TEST(Nrbf, HostileInputFailsBeforeAllocating) {
         {"no root", with({6, 2, 0, 0, 0, 1, 'a', 11})},
         {"no message end", with({6, 1, 0, 0, 0, 1, 'a'})},
         {"missing library", with({5, 1, 0, 0, 0, 1, 'C', 0, 0, 0, 0, 3, 0, 0, 0, 11})},
-        {"bad version", fw::ByteBuffer{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0, 0, 0, 0, 11}},
+        {"bad version", fw::Bytes{0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0, 0, 0, 0, 11}},
     };
     // Strings nested in place one inside another, far deeper than any table.
-    fw::ByteBuffer deep = header();
+    fw::Bytes deep = header();
     deep.insert(deep.end(), {12, 2, 0, 0, 0, 1, 'L', 5, 1, 0, 0, 0, 1, 'C', 1, 0, 0, 0, 1, 'm', 2, 2, 0, 0, 0});
     for (std::int32_t id = 3; id < 3000; ++id) {
         deep.insert(deep.end(), {1, static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(id >> 8), 0, 0, 1, 0, 0, 0});

@@ -29,7 +29,7 @@ std::optional<fw::SerializeDataRecord> AsTable(const std::optional<fw::NrbfGraph
 
 TEST(SerializeBinary, ShorterGraphOverLongerFileKeepsTheTailAndReadsTheNewGraph) {
     tovex_test::TempDir dir;
-    const std::string path = dir.File("asset_bindle_config.bin");
+    const std::string path = (dir / "asset_bindle_config.bin").string();
     ASSERT_TRUE(fw::SerializeHelper::SerializeBinary(path, fw::AssetTableToGraph(Table("long", 20))));
     auto longSize = fw::IOHelper::ReadFileBytes(path)->size();
     ASSERT_TRUE(fw::SerializeHelper::SerializeBinary(path, fw::AssetTableToGraph(Table("short", 1))));
@@ -44,11 +44,11 @@ TEST(SerializeBinary, FailuresAreLogged) {
     engine::LogCapture log;
     EXPECT_FALSE(fw::SerializeHelper::SerializeBinary("", fw::AssetTableToGraph(Table("k", 1))));
     EXPECT_EQ(log.Count("SerializeBinary Without Valid Path."), 1);
-    EXPECT_FALSE(fw::SerializeHelper::SerializeBinary(dir.File("no/folder"), fw::AssetTableToGraph(Table("k", 1))));
+    EXPECT_FALSE(fw::SerializeHelper::SerializeBinary((dir / "no/folder").string(), fw::AssetTableToGraph(Table("k", 1))));
     fw::NrbfGraph broken;
     broken.rootId = 4;
-    EXPECT_FALSE(fw::SerializeHelper::SerializeBinary(dir.File("broken"), broken));
-    EXPECT_FALSE(fw::IOHelper::IsFileExist(dir.File("broken")));
+    EXPECT_FALSE(fw::SerializeHelper::SerializeBinary((dir / "broken").string(), broken));
+    EXPECT_FALSE(fw::IOHelper::IsFileExist((dir / "broken").string()));
     EXPECT_EQ(log.Count("serialize binary error:"), 2);
 
     log.Clear();
@@ -59,11 +59,11 @@ TEST(SerializeBinary, FailuresAreLogged) {
 
     EXPECT_FALSE(fw::SerializeHelper::DeserializeBinary(std::string_view()));
     EXPECT_EQ(log.Count("DeserializeBinary Without Valid Path."), 1);
-    EXPECT_FALSE(fw::SerializeHelper::DeserializeBinary(dir.File("missing")));
+    EXPECT_FALSE(fw::SerializeHelper::DeserializeBinary((dir / "missing").string()));
     EXPECT_EQ(log.Count("DeserializeBinary File Not Exit."), 1);
-    ASSERT_TRUE(fw::IOHelper::WriteFile(dir.File("junk"), "junk"));
-    EXPECT_FALSE(fw::SerializeHelper::DeserializeBinary(dir.File("junk")));
-    EXPECT_EQ(log.Count("DeserializeBinary Failed:" + dir.File("junk")), 1);
+    ASSERT_TRUE(fw::IOHelper::WriteFile((dir / "junk").string(), "junk"));
+    EXPECT_FALSE(fw::SerializeHelper::DeserializeBinary((dir / "junk").string()));
+    EXPECT_EQ(log.Count("DeserializeBinary Failed:" + (dir / "junk").string()), 1);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(SerializeJsonTest, RoundTripsPlainAndEncrypted) {
-    const std::string path = m_Dir.File("save.json");
+    const std::string path = (m_Dir / "save.json").string();
     Save save{3, "ann"};
     ASSERT_TRUE(fw::SerializeHelper::SerializeJson(path, save, false));
     EXPECT_EQ(fw::IOHelper::ReadFile(path), R"({"level":3,"name":"ann"})");
@@ -54,10 +54,10 @@ TEST_F(SerializeJsonTest, RoundTripsPlainAndEncrypted) {
 }
 
 TEST_F(SerializeJsonTest, ReadFailures) {
-    EXPECT_FALSE(fw::SerializeHelper::DeserializeJson<Save>(m_Dir.File("missing"), true));
+    EXPECT_FALSE(fw::SerializeHelper::DeserializeJson<Save>((m_Dir / "missing").string(), true));
     EXPECT_TRUE(m_Log.Lines().empty());
 
-    const std::string path = m_Dir.File("plain.json");
+    const std::string path = (m_Dir / "plain.json").string();
     ASSERT_TRUE(fw::SerializeHelper::SerializeJson(path, Save{1, "x"}, false));
     EXPECT_FALSE(fw::SerializeHelper::DeserializeJson<Save>(path, true));
     EXPECT_EQ(m_Log.Count("deserialize json error:"), 1);
@@ -76,7 +76,7 @@ TEST_F(SerializeJsonTest, ReadFailures) {
 }
 
 TEST_F(SerializeJsonTest, WriteFailuresWriteNothing) {
-    const std::string path = m_Dir.File("out.json");
+    const std::string path = (m_Dir / "out.json").string();
     EXPECT_FALSE(fw::SerializeHelper::SerializeJson("", Save{}, false));
     EXPECT_EQ(m_Log.Count("SerializeJson Without Valid Path."), 1);
     EXPECT_FALSE(fw::SerializeHelper::SerializeJson(path, std::unique_ptr<Polymorph>(), false));
@@ -93,7 +93,7 @@ TEST_F(SerializeJsonTest, WriteFailuresWriteNothing) {
     EXPECT_FALSE(fw::IOHelper::IsFileExist(path));
 
     // A failed write is reported as a failure.
-    EXPECT_FALSE(fw::SerializeHelper::SerializeJson(m_Dir.File("no/folder/x.json"), Save{}, false));
+    EXPECT_FALSE(fw::SerializeHelper::SerializeJson((m_Dir / "no/folder/x.json").string(), Save{}, false));
     EXPECT_EQ(m_Log.Count("write file error:"), 1);
 }
 

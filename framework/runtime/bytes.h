@@ -8,7 +8,7 @@
 
 namespace fw {
 
-using ByteBuffer = std::vector<std::uint8_t>;
+using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
 // The bytes of a text, viewed without copying (the view lives as long as the text).
