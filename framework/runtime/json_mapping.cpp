@@ -1,8 +1,10 @@
 #include "framework/runtime/json_mapping.h"
 
+#include "framework/util/number_parse.h"
+#include "framework/util/number_text.h"
+
 #include <fmt/format.h>
 
-#include <cstdlib>
 
 namespace fw::json_detail {
 
@@ -61,12 +63,7 @@ double ReadDouble(const JsonValue& value) {
     if (value.is_number()) return value.get<double>();
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
-        if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
-        if (text == "Infinity") return std::numeric_limits<double>::infinity();
-        if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
-        double result = 0;
-        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
-        if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return result;
+        if (auto number = ParseDouble(text)) return *number;
     }
     Mismatch(value, "number");
 }
@@ -84,8 +81,7 @@ void WriteDouble(double value, JsonValue& out) {
 void WriteFloat(float value, JsonValue& out) {
     if (!std::isfinite(value)) return WriteDouble(value, out);
     // The shortest text that reads back as the same float, as a double: 0.1f is written 0.1.
-    std::string text = fmt::format("{}", value);
-    out = std::strtod(text.c_str(), nullptr);
+    out = *ParseDouble(ToText(value, "R"));
 }
 
 std::string ReadString(const JsonValue& value) {
@@ -96,16 +92,6 @@ std::string ReadString(const JsonValue& value) {
     Mismatch(value, "string");
 }
 
-bool ParseInteger(std::string_view text, long long& signedValue, unsigned long long& unsignedValue, bool& negative) {
-    if (text.empty()) return false;
-    negative = text.front() == '-';
-    const char* end = text.data() + text.size();
-    if (negative) {
-        auto [at, error] = std::from_chars(text.data(), end, signedValue);
-        return error == std::errc() && at == end;
-    }
-    auto [at, error] = std::from_chars(text.data(), end, unsignedValue);
-    return error == std::errc() && at == end;
-}
+std::optional<std::int64_t> ParseIntegerText(std::string_view text) { return ParseInt64(text); }
 
 }  // namespace fw::json_detail

@@ -14,14 +14,15 @@
 // pointer to a base; only names registered with RegisterJsonType are accepted, and any other name
 // fails the read. Writing adds "$type" only where the run-time type differs from the declared one.
 //
-// Supported member types: bool, integers, float, double, std::string, enums, records,
+// Supported member types: bool, integers, float, double, std::string, enums (by name when they
+// have a name table, framework/util/enum_table.h), records,
 // std::vector, std::map with string keys, std::optional (null when empty), and std::unique_ptr /
 // std::shared_ptr to a record (polymorphic through the registry; null when empty).
 
 #include "framework/runtime/json_type_registry.h"
 #include "framework/runtime/json_value.h"
+#include "framework/util/enum_table.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -48,15 +49,6 @@ class JsonFields;
 
 template <class T>
 concept JsonRecord = std::is_class_v<T> && requires(JsonFields<T>& fields) { T::DescribeJson(fields); };
-
-// Names of an enum's members for JSON, declared by specialising this template with a
-// `static constexpr std::pair<std::string_view, E> names[]`. Enums without names read and write
-// numbers only.
-template <class E>
-struct JsonEnumNames;
-
-template <class E>
-concept NamedJsonEnum = std::is_enum_v<E> && requires { JsonEnumNames<E>::names; };
 
 // Read(json, value) fills `value` or raises JsonMappingError; Write(value, json) sets `json`.
 template <class V, class Enable = void>
@@ -95,8 +87,8 @@ double ReadDouble(const JsonValue& value);
 void WriteDouble(double value, JsonValue& out);
 void WriteFloat(float value, JsonValue& out);
 std::string ReadString(const JsonValue& value);
-// Parses a decimal integer text in full; false when it is not one.
-bool ParseInteger(std::string_view text, long long& signedValue, unsigned long long& unsignedValue, bool& negative);
+// An integer text in the invariant culture (framework/util/number_parse.h); nullopt otherwise.
+std::optional<std::int64_t> ParseIntegerText(std::string_view text);
 
 template <class I>
 I ReadInteger(const JsonValue& value) {
@@ -125,11 +117,9 @@ I ReadInteger(const JsonValue& value) {
         return check(static_cast<long long>(d));
     }
     if (value.is_string()) {
-        long long s = 0;
-        unsigned long long u = 0;
-        bool negative = false;
-        if (!ParseInteger(value.get_ref<const std::string&>(), s, u, negative)) Mismatch(value, "integer");
-        return negative ? check(s) : check(u);
+        auto number = ParseIntegerText(value.get_ref<const std::string&>());
+        if (!number) Mismatch(value, "integer");
+        return check(static_cast<long long>(*number));
     }
     Mismatch(value, "integer");
 }
@@ -240,19 +230,19 @@ struct JsonCodec<std::string> {
     static void Write(const std::string& value, JsonValue& out) { out = value; }
 };
 
-// Enums are written as numbers; read from numbers, from numeric texts, or from their names.
+// Enums are written as numbers; read from numbers, from numeric texts, and, for enums with a name
+// table (framework/util/enum_table.h), from member names: as the platform parses them, else
+// ignoring ASCII case.
 template <class E>
 struct JsonCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     using Underlying = std::underlying_type_t<E>;
     static void Read(const JsonValue& in, E& out) {
-        if constexpr (NamedJsonEnum<E>) {
+        if constexpr (NamedEnum<E>) {
             if (in.is_string()) {
                 const auto& text = in.get_ref<const std::string&>();
-                for (const auto& [name, value] : JsonEnumNames<E>::names) {
-                    if (name == text) return void(out = value);
-                }
-                for (const auto& [name, value] : JsonEnumNames<E>::names) {
-                    if (json_detail::EqualsIgnoringCase(name, text)) return void(out = value);
+                if (auto parsed = EnumParse<E>(text)) return void(out = *parsed);
+                for (const auto& entry : EnumEntries<E>()) {
+                    if (json_detail::EqualsIgnoringCase(entry.name, text)) return void(out = entry.value);
                 }
             }
         }

@@ -7,6 +7,8 @@
 #include "framework/runtime/nrbf_reader.h"
 #include "framework/runtime/nrbf_writer.h"
 
+#include "framework/util/log.h"
+
 #include "engine/core/log.h"
 
 #include <fcntl.h>
@@ -18,15 +20,8 @@
 
 namespace fw {
 
-namespace {
-
-// Warnings and errors of this file that belong to the filtered application log.
-void LogFiltered(engine::LogLevel level, std::string_view text) { engine::log::Write(level, text); }
-
-}  // namespace
-
 bool SerializeHelper::WarnAndFail(std::string_view text) {
-    LogFiltered(engine::LogLevel::Warning, text);
+    Log::w(text);
     return false;
 }
 
@@ -48,7 +43,7 @@ bool SerializeHelper::WriteJsonText(std::string_view path, const std::string& js
 
 std::optional<std::string> SerializeHelper::ReadJsonText(std::string_view path, bool encrypt) {
     if (path.empty()) {
-        LogFiltered(engine::LogLevel::Warning, "DeserializeJson Without Valid Path.");
+        Log::w("DeserializeJson Without Valid Path.");
         return std::nullopt;
     }
     if (!IOHelper::IsFileExist(path)) return std::nullopt;
@@ -68,7 +63,7 @@ std::optional<std::string> SerializeHelper::ReadJsonText(std::string_view path, 
 
 bool SerializeHelper::SerializeBinary(std::string_view path, const NrbfGraph& graph) {
     if (path.empty()) {
-        LogFiltered(engine::LogLevel::Error, "SerializeBinary Without Valid Path.");
+        Log::e("SerializeBinary Without Valid Path.");
         return false;
     }
     auto encoded = WriteNrbf(graph);
@@ -97,7 +92,7 @@ bool SerializeHelper::SerializeBinary(std::string_view path, const NrbfGraph& gr
 
 std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::unique_ptr<std::istream> stream) {
     if (!stream) {
-        LogFiltered(engine::LogLevel::Warning, "DeserializeBinary Failed!");
+        Log::w("DeserializeBinary Failed!");
         return std::nullopt;
     }
     Bytes bytes((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
@@ -105,18 +100,18 @@ std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::unique_ptr<std:
     auto read = ReadNrbf(bytes);
     if (!read.graph) {
         engine::log::Error("deserialize binary error:{}", read.error);
-        LogFiltered(engine::LogLevel::Warning, "DeserializeBinary Failed!");
+        Log::w("DeserializeBinary Failed!");
     }
     return std::move(read.graph);
 }
 
 std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::string_view path) {
     if (path.empty()) {
-        LogFiltered(engine::LogLevel::Warning, "DeserializeBinary Without Valid Path.");
+        Log::w("DeserializeBinary Without Valid Path.");
         return std::nullopt;
     }
     if (!IOHelper::IsFileExist(path)) {
-        LogFiltered(engine::LogLevel::Warning, "DeserializeBinary File Not Exit.");
+        Log::w("DeserializeBinary File Not Exit.");
         return std::nullopt;
     }
     std::optional<Bytes> bytes;
@@ -128,7 +123,7 @@ std::optional<NrbfGraph> SerializeHelper::DeserializeBinary(std::string_view pat
     auto read = bytes ? ReadNrbf(*bytes) : NrbfReadResult{};
     if (!read.graph) {
         if (bytes) engine::log::Error("deserialize binary error:{}", read.error);
-        LogFiltered(engine::LogLevel::Warning, fmt::format("DeserializeBinary Failed:{}", path));
+        Log::w("DeserializeBinary Failed:" + std::string(path));
     }
     return std::move(read.graph);
 }

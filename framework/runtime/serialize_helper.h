@@ -1,7 +1,9 @@
 #pragma once
 // Whole-object files: JSON files, optionally inside the AES envelope of EncryptUtil::AesStr keyed
 // by the two JSON key texts of SecureSettings, and binary object-graph files (nrbf_reader.h).
-// Failures are logged and give false or nullopt; nothing is thrown to the caller.
+// Failures are logged and give false or nullopt; nothing is thrown to the caller. Warnings and
+// errors of the calls themselves go through the filtered log (fw::Log), reasons straight to the
+// engine log.
 
 #include "framework/runtime/json_helper.h"
 #include "framework/runtime/nrbf_model.h"

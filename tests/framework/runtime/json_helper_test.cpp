@@ -6,16 +6,9 @@
 
 namespace {
 
-enum class Suit { Hearts, Spades = 5 };
-
-}  // namespace
-
-template <>
-struct fw::JsonEnumNames<Suit> {
-    static constexpr std::pair<std::string_view, Suit> names[] = {{"Hearts", Suit::Hearts}, {"Spades", Suit::Spades}};
-};
-
-namespace {
+#define TEST_SUITS(X) X(Hearts, 0) X(Spades, 5)
+enum class Suit { TEST_SUITS(FW_ENUM_MEMBER) };
+FW_ENUM_TABLE(Suit, TEST_SUITS, Plain)
 
 struct Card {
     std::string name = "none";
