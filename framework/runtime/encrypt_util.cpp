@@ -3,6 +3,7 @@
 #include "framework/runtime/base64.h"
 #include "framework/runtime/crypto_error.h"
 #include "framework/runtime/symmetric_cipher.h"
+#include "framework/util/composite_format.h"
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -181,6 +182,12 @@ std::string EncryptUtil::ToHexString(ByteView bytes) {
 
 Bytes EncryptUtil::StrToHexByte(std::string_view hex) { return Must(ParseHex(hex), "malformed hex text"); }
 Bytes EncryptUtil::Str2Bytes(std::string_view hex) { return StrToHexByte(hex); }
+
+std::string EncryptUtil::Bytes2Str(ByteView bytes, std::string_view format) {
+    std::string out;
+    for (std::uint8_t b : bytes) out += Format(format, b);
+    return out;
+}
 
 std::string EncryptUtil::Des(std::string_view text, std::string_view key, std::string_view iv) {
     auto keyBytes = AsciiPrefix(key, 8);

@@ -58,6 +58,9 @@ struct EncryptUtil {
     // Hex text (either case, no blanks, two characters per byte) to bytes.
     static Bytes StrToHexByte(std::string_view hex);
     static Bytes Str2Bytes(std::string_view hex);
+    // Each byte formatted with the composite format (for example "{0:X2}") and appended; a bad
+    // format raises FormatError.
+    static std::string Bytes2Str(ByteView bytes, std::string_view format);
 
     // DES-CBC-PKCS7 with the ASCII bytes of the first 8 characters of key and IV; the cipher bytes
     // as hex pairs joined by "-". Any failure returns "转换出错！".

@@ -157,6 +157,7 @@ TEST(EncryptUtil, Base64AndHex) {
     EXPECT_THROW(fw::EncryptUtil::StrToHexByte("abc"), fw::CryptoError);
     EXPECT_THROW(fw::EncryptUtil::StrToHexByte("zz"), fw::CryptoError);
     EXPECT_EQ(fw::EncryptUtil::ToHexString({}), "");
+    EXPECT_EQ(fw::EncryptUtil::Bytes2Str(fw::Bytes{0x0A, 0xFF}, "{0:x2}-"), "0a-ff-");
 }
 
 }  // namespace
