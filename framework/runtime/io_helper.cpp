@@ -131,7 +131,10 @@ std::string WideToUtf8(ByteView bytes, int width, bool bigEndian) {
     return out;
 }
 
-std::string DecodeText(ByteView b) {
+
+}  // namespace
+
+std::string IOHelper::DecodeText(ByteView b) {
     auto starts = [&](std::initializer_list<std::uint8_t> mark) {
         return b.size() >= mark.size() && std::equal(mark.begin(), mark.end(), b.begin());
     };
@@ -142,8 +145,6 @@ std::string DecodeText(ByteView b) {
     if (starts({0xFE, 0xFF})) return WideToUtf8(b.subspan(2), 2, true);
     return std::string(AsText(b));
 }
-
-}  // namespace
 
 bool IOHelper::IsFileExist(std::string_view path) {
     std::error_code error;

@@ -33,6 +33,8 @@ struct IOHelper {
     // are turned into UTF-8, anything else is taken as UTF-8. An empty path logs "read file error:"
     // + path + " is null" and gives nullopt; a missing or unreadable file raises IoError.
     static std::optional<std::string> ReadFile(std::string_view path);
+    // Bytes as UTF-8 text by the same byte-order-mark rules as ReadFile.
+    static std::string DecodeText(ByteView bytes);
     // All bytes; the same empty-path and error handling as ReadFile.
     static std::optional<Bytes> ReadFileBytes(std::string_view path);
 
