@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/resources/folders.h"
+#include "engine/routines/routine.h"
+#include "framework/util/log.h"
+#include "hub/app_loader.h"
+#include "hub/application_mgr.h"
+#include "hub/audio_helper.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// Runs start-up from the loader component and records, per frame, the lines written.
+class StartUpTest : public ::testing::Test {
+protected:
+    ~StartUpTest() override {
+        fw::Log::CurLogFlag = fw::kDefaultLogFlags;
+        engine::folders::SetApplicationFolder({});
+    }
+    void WriteConfig(const std::string& text) {
+        std::filesystem::create_directories(folder / "Resources/Config");
+        std::ofstream(folder / "Resources/Config/AppConfig.json") << text;
+    }
+    // Lines of each frame (0 is the loader's creation), and the frame the start-up routine ended.
+    void Run() {
+        engine::folders::SetApplicationFolder(folder.Path());
+        engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
+        manager = fw::THostedSingleton<hub::ApplicationMgr>::S();
+        ASSERT_NE(manager, nullptr);
+        for (int frame = 0; frame <= 10; ++frame) {
+            if (frame > 0) runtime.Step();
+            for (const auto& line : capture.Lines()) lines[frame].push_back(line.text);
+            capture.Clear();
+            if (endFrame < 0 && engine::RoutineCount(*manager) == 0) endFrame = frame;
+        }
+    }
+    std::vector<std::string> All() const {
+        std::vector<std::string> out;
+        for (const auto& [frame, texts] : lines) out.insert(out.end(), texts.begin(), texts.end());
+        return out;
+    }
+
+    tovex_test::TempDir folder;
+    engine::Runtime runtime;
+    engine::LogCapture capture;
+    hub::ApplicationMgr* manager = nullptr;
+    std::map<int, std::vector<std::string>> lines;
+    int endFrame = -1;
+};
+
+bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+TEST_F(StartUpTest, UnderFlagsAllTheStagesShowTheirFrameLayout) {
+    WriteConfig(R"({"appMode":"ReleaseMode","logFlag":"ALL","debugToolMode":"Off"})");
+    Run();
+    EXPECT_EQ(manager->Owner().Name(), "Singleton of ApplicationMgr");
+    EXPECT_TRUE(lines[0].empty());
+    // Frame 1: the environment stage ends (its cost line still filtered by the default flags),
+    // the framework stage applies the configuration twice.
+    ASSERT_EQ(lines[1].size(), 3u);
+    EXPECT_EQ(lines[1][0], "appMode:ReleaseMode logFlag:ALL debugmode:Off");
+    EXPECT_EQ(lines[1][1], "<color=#808080>[AppConfig] init</color>");
+    EXPECT_EQ(lines[1][2], "<color=#808080>[AppConfig] init</color>");
+    // Frames 2 and 3: game list, effect panel; the framework stage ends on frame 3.
+    EXPECT_TRUE(lines[2].empty());
+    ASSERT_EQ(lines[3].size(), 1u);
+    EXPECT_TRUE(StartsWith(lines[3][0], "init framework cost:")) << lines[3][0];
+    // Frames 3 to 6: the four SDK steps; frame 7: the game start's one frame.
+    ASSERT_EQ(lines[6].size(), 1u);
+    EXPECT_TRUE(StartsWith(lines[6][0], "init third lib cost:")) << lines[6][0];
+    EXPECT_EQ(endFrame, 7);
+    EXPECT_EQ(All().size(), 5u);
+}
+
+TEST_F(StartUpTest, UnderTheShippedFlagsNothingIsWrittenButTheLoadLine) {
+    WriteConfig(R"({"appMode":"ReleaseMode","logFlag":7,"debugToolMode":"Off"})");
+    Run();
+    EXPECT_EQ(All(), std::vector<std::string>{"appMode:ReleaseMode logFlag:Normal, Warning, Error debugmode:Off"});
+    EXPECT_EQ(endFrame, 7);
+}
+
+TEST_F(StartUpTest, WithoutTheConfigurationItStillReachesTheGameStart) {
+    Run();
+    EXPECT_EQ(All(), std::vector<std::string>{"Not Find App Config:Config/AppConfig, Please Create First"});
+    EXPECT_EQ(fw::Log::CurLogFlag.load(), fw::kDefaultLogFlags);
+    EXPECT_EQ(endFrame, 7);
+}
+
+TEST(AudioHelperTest, NothingPlaysUntilAudioExists) {
+    EXPECT_EQ(fw::TSingleton<hub::AudioHelper>::S().PlaySoundShoot("button"), -1);
+    EXPECT_EQ(fw::TSingleton<hub::AudioHelper>::S().PlaySoundShoot("button", 0.5f), -1);
+}
+
+}  // namespace
