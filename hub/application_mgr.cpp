@@ -1,8 +1,33 @@
 #include "hub/application_mgr.h"
 
+#include "engine/core/log.h"
+#include "engine/resources/folders.h"
 #include "framework/runtime/app_config.h"
+#include "framework/runtime/io_helper.h"
+#include "framework/runtime/secure_settings.h"
 
 namespace hub {
+namespace {
+
+// The cipher settings of the preference store and the data files, from "Config/SecureSettings".
+// When they are missing or malformed nothing is installed, so encrypted values are neither read
+// nor written under a made-up key.
+void InstallSecureSettings() {
+    const std::string file = (engine::folders::ResourceFolder() / "Config/SecureSettings.json").string();
+    if (!fw::IOHelper::IsFileExist(file)) {
+        engine::log::Error("Not Find Secure Settings:Config/SecureSettings");
+        return;
+    }
+    try {
+        const auto text = fw::IOHelper::ReadFile(file);
+        if (!text) return;
+        if (auto settings = fw::SecureSettings::Parse(*text)) fw::SecureSettings::Install(std::move(*settings));
+    } catch (const fw::IoError& e) {
+        engine::log::Error("Secure settings unreadable: {}", e.what());
+    }
+}
+
+}  // namespace
 
 void ApplicationMgr::Init() { engine::StartRoutine(*this, StartApp(), "StartApp"); }
 
@@ -17,6 +42,7 @@ engine::Routine ApplicationMgr::InitAppEnvironment() {
 
 engine::Routine ApplicationMgr::InitFramework() {
     fw::AppConfig::S().InitAppConfig();
+    InstallSecureSettings();
     // Then: thread manager, version and new-user bookkeeping, resource manager, localisation.
     ShowLogoPanel();
     co_await engine::Wait::Frame();

@@ -2,13 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/resources/folders.h"
+#include "framework/runtime/io_helper.h"
 #include "framework/runtime/project_path_config.h"
 #include "framework/util/log.h"
 
@@ -86,16 +85,18 @@ std::unique_ptr<AppConfig> AppConfig::Parse(std::string_view json, std::string& 
 std::unique_ptr<AppConfig> AppConfig::LoadInstance() {
     // A plain file read: the resource loader takes this over once it exists.
     const std::string name(ResourceName());
-    const auto file = engine::folders::ResourceFolder() / (name + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::string file = (engine::folders::ResourceFolder() / (name + ".json")).string();
+    if (!IOHelper::IsFileExist(file)) {
         engine::log::Error("Not Find App Config:{}, Please Create First", name);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    std::unique_ptr<AppConfig> config = Parse(text.str(), error);
+    std::unique_ptr<AppConfig> config;
+    try {
+        if (const auto text = IOHelper::ReadFile(file)) config = Parse(*text, error);
+    } catch (const IoError& e) {
+        error = e.what();
+    }
     if (!config) {
         engine::log::Error("App Config Is Broken:{} ({}), defaults are used", name, error);
         return nullptr;

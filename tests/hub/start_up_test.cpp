@@ -11,6 +11,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/resources/folders.h"
 #include "engine/routines/routine.h"
+#include "framework/runtime/secure_settings.h"
 #include "framework/util/log.h"
 #include "hub/app_loader.h"
 #include "hub/application_mgr.h"
@@ -26,9 +27,14 @@ protected:
         fw::Log::CurLogFlag = fw::kDefaultLogFlags;
         engine::folders::SetApplicationFolder({});
     }
-    void WriteConfig(const std::string& text) {
+    StartUpTest() {
         std::filesystem::create_directories(folder / "Resources/Config");
-        std::ofstream(folder / "Resources/Config/AppConfig.json") << text;
+        std::filesystem::copy_file(SourceResources() / "Config/SecureSettings.json",
+                                   folder / "Resources/Config/SecureSettings.json");
+    }
+    void WriteConfig(const std::string& text) { std::ofstream(folder / "Resources/Config/AppConfig.json") << text; }
+    static std::filesystem::path SourceResources() {
+        return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "res/Resources";
     }
     // Lines of each frame (0 is the loader's creation), and the frame the start-up routine ended.
     void Run() {
@@ -93,6 +99,13 @@ TEST_F(StartUpTest, WithoutTheConfigurationItStillReachesTheGameStart) {
     EXPECT_EQ(All(), std::vector<std::string>{"Not Find App Config:Config/AppConfig, Please Create First"});
     EXPECT_EQ(fw::Log::CurLogFlag.load(), fw::kDefaultLogFlags);
     EXPECT_EQ(endFrame, 7);
+}
+
+TEST_F(StartUpTest, TheFrameworkStageInstallsTheSecureSettings) {
+    fw::SecureSettings::Install({});
+    WriteConfig("{}");
+    Run();
+    EXPECT_EQ(fw::SecureSettings::Current().cryptoKey.size(), 16u);
 }
 
 TEST(AudioHelperTest, NothingPlaysUntilAudioExists) {
