@@ -17,6 +17,7 @@
 // it. A component that was destroyed counts as absent, and the next read makes a new one.
 // Main thread only.
 
+#include <concepts>
 #include <mutex>
 #include <string>
 #include <string_view>
