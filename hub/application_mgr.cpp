@@ -1,6 +1,7 @@
 #include "hub/application_mgr.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/screen.h"
 #include "engine/resources/folders.h"
 #include "framework/runtime/app_config.h"
 #include "framework/runtime/io_helper.h"
@@ -36,7 +37,12 @@ void ApplicationMgr::ShowLogoPanel() {
 }
 
 engine::Routine ApplicationMgr::InitAppEnvironment() {
-    // Target frame rate, screen sleep and multi-touch are set here once the screen settings exist.
+    engine::Screen& screen = engine::GetScreen();
+    // The display's current refresh rate, truncated; the saved maximum frame rate takes its place
+    // here once the saved data exists.
+    screen.SetTargetFrameRate(static_cast<int>(screen.CurrentResolution().refreshRate.Value()));
+    screen.SetSleepTimeout(engine::sleep_timeout::kNeverSleep);
+    screen.SetMultiTouchEnabled(true);
     co_await engine::Wait::Frame();
 }
 

@@ -14,7 +14,7 @@ public:
 
 protected:
     void ShowLogoPanel() override;
-    // One step: screen settings; ends at the next resumption.
+    // One step: target frame rate, no screen sleep, multi-touch; ends at the next resumption.
     engine::Routine InitAppEnvironment() override;
     // One step per frame, four frames: analytics, event reporting, advertising, play-time reset.
     engine::Routine InitThirdSDK() override;

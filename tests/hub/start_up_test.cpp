@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/screen.h"
 #include "engine/resources/folders.h"
 #include "engine/routines/routine.h"
 #include "framework/runtime/secure_settings.h"
@@ -99,6 +100,16 @@ TEST_F(StartUpTest, WithoutTheConfigurationItStillReachesTheGameStart) {
     EXPECT_EQ(All(), std::vector<std::string>{"Not Find App Config:Config/AppConfig, Please Create First"});
     EXPECT_EQ(fw::Log::CurLogFlag.load(), fw::kDefaultLogFlags);
     EXPECT_EQ(endFrame, 7);
+}
+
+TEST_F(StartUpTest, TheEnvironmentStageSetsTheScreen) {
+    engine::Screen& screen = engine::GetScreen();
+    screen.SetDisplayModes({1080, 1920, {60000, 1001}}, {});
+    WriteConfig("{}");
+    Run();
+    EXPECT_EQ(screen.TargetFrameRate(), 59);
+    EXPECT_EQ(screen.SleepTimeout(), engine::sleep_timeout::kNeverSleep);
+    EXPECT_TRUE(screen.MultiTouchEnabled());
 }
 
 TEST_F(StartUpTest, TheFrameworkStageInstallsTheSecureSettings) {
