@@ -38,6 +38,10 @@ function(tovex_test name)
   target_compile_options(${name} PRIVATE ${TOVEX_WARNINGS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock tovex_test_main)
+  # Tests run beside an up-to-date application folder.
+  if(TARGET tovex_resources)
+    add_dependencies(${name} tovex_resources)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "${name};${ARG_LABELS}"

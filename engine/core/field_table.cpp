@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 
 namespace engine {
 
@@ -23,7 +24,9 @@ const FieldInfo<Component>* TypeInfo::FindField(std::string_view name) const {
 }
 
 namespace {
+// Transform is known from the start: every node of a template has one.
 struct Registry {
+    Registry() { types.emplace(Transform::StaticType().Name(), &Transform::StaticType()); }
     std::mutex mutex;
     std::map<std::string, const TypeInfo*, std::less<>> types;
 };

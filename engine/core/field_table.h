@@ -57,8 +57,25 @@ class FieldReadContext {
 public:
     virtual ~FieldReadContext() = default;
     // Calls `assign` with the object or component at `path` once the whole template exists
-    // (nullptr when nothing is there).
+    // (nullptr when nothing is there). `assign` writes into the component being read: call it
+    // before that component can be freed (templates resolve right after their tree is built).
     virtual void ResolveLater(std::string path, std::function<void(Object*)> assign) = 0;
+};
+
+// Forwards late handle assignments to another context and runs `after` after each one.
+class LateSetContext final : public FieldReadContext {
+public:
+    LateSetContext(FieldReadContext* inner, std::function<void()> after) : m_Inner(inner), m_After(std::move(after)) {}
+    void ResolveLater(std::string path, std::function<void(Object*)> assign) override {
+        m_Inner->ResolveLater(std::move(path), [assign = std::move(assign), after = m_After](Object* o) {
+            assign(o);
+            after();
+        });
+    }
+
+private:
+    FieldReadContext* m_Inner;
+    std::function<void()> m_After;
 };
 
 // Copy, write and read of one field type. Specialise for types nlohmann cannot convert.
@@ -150,9 +167,13 @@ public:
             FieldCodec<Value>::Write((static_cast<const T&>(o).*get)(), j, ctx);
         };
         f.read = [set](Base& o, const nlohmann::json& j, FieldReadContext* ctx) {
-            Value v{};
-            FieldCodec<Value>::Read(v, j, ctx);
-            (static_cast<T&>(o).*set)(v);
+            // Handles inside the value resolve after the read returns: the value lives on the heap
+            // until then, and the setter runs again after each late assignment.
+            T* obj = &static_cast<T&>(o);
+            auto v = std::make_shared<Value>();
+            LateSetContext late(ctx, [obj, set, v] { (obj->*set)(*v); });
+            FieldCodec<Value>::Read(*v, j, ctx ? &late : nullptr);
+            (obj->*set)(*v);
         };
         m_Fields.push_back(std::move(f));
         return *this;
@@ -210,7 +231,7 @@ private:
 };
 
 // Component types by name, for templates. Registration is explicit (each layer's register
-// function), never by static initialisers.
+// function), never by static initialisers. Transform is registered from the start.
 class TypeRegistry {
 public:
     static void Register(const TypeInfo& type);

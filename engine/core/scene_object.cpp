@@ -229,6 +229,12 @@ std::string SceneObject::Path() const {
 }
 
 Component& SceneObject::AddComponentInstance(std::unique_ptr<Component> component) {
+    if (dynamic_cast<Transform*>(component.get())) {
+        std::unique_ptr<Transform> t(static_cast<Transform*>(component.release()));
+        Transform& ref = *t;
+        ReplaceTransform(std::move(t));
+        return ref;
+    }
     Component& c = *component;
     c.m_Owner = this;
     m_Components.push_back(std::move(component));

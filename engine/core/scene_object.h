@@ -63,7 +63,9 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
-    // Takes ownership of a component made elsewhere (templates and copies).
+    // Takes ownership of a component made elsewhere (templates and copies). A Transform (or a type
+    // derived from it) replaces the object's transform, keeping its local position, rotation and
+    // scale, as AddComponent<T> does.
     Component& AddComponentInstance(std::unique_ptr<Component> component);
     template <class T>
     T* GetComponent() const;
