@@ -6,15 +6,30 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
+#include <thread>
 #include <vector>
 
+#include "engine/core/runtime.h"
+#include "engine/routines/async_operation.h"
+
 namespace tovex_test {
+
+// Steps frames until `op` is done (the work runs on a worker thread), for at most ten seconds.
+inline bool StepUntilDone(engine::Runtime& runtime, const engine::AsyncOperation& op) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!op.IsDone() && std::chrono::steady_clock::now() < deadline) {
+        runtime.Step();
+        if (!op.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return op.IsDone();
+}
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
