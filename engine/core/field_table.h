@@ -57,19 +57,21 @@ class FieldReadContext {
 public:
     virtual ~FieldReadContext() = default;
     // Calls `assign` with the object or component at `path` once the whole template exists
-    // (nullptr when nothing is there). `assign` writes into the component being read: call it
+    // (nullptr when nothing is there); it returns false when the target is not of the handle's
+    // type (the handle is then null). `assign` writes into the component being read: call it
     // before that component can be freed (templates resolve right after their tree is built).
-    virtual void ResolveLater(std::string path, std::function<void(Object*)> assign) = 0;
+    virtual void ResolveLater(std::string path, std::function<bool(Object*)> assign) = 0;
 };
 
 // Forwards late handle assignments to another context and runs `after` after each one.
 class LateSetContext final : public FieldReadContext {
 public:
     LateSetContext(FieldReadContext* inner, std::function<void()> after) : m_Inner(inner), m_After(std::move(after)) {}
-    void ResolveLater(std::string path, std::function<void(Object*)> assign) override {
+    void ResolveLater(std::string path, std::function<bool(Object*)> assign) override {
         m_Inner->ResolveLater(std::move(path), [assign = std::move(assign), after = m_After](Object* o) {
-            assign(o);
+            const bool fits = assign(o);
             after();
+            return fits;
         });
     }
 
@@ -96,7 +98,10 @@ struct FieldCodec<Ref<T>> {
     static void Read(Ref<T>& v, const nlohmann::json& j, FieldReadContext* ctx) {
         v.Reset();
         if (!ctx || !j.is_string()) return;
-        ctx->ResolveLater(j.get<std::string>(), [&v](Object* o) { v = Ref<T>(dynamic_cast<T*>(o)); });
+        ctx->ResolveLater(j.get<std::string>(), [&v](Object* o) {
+            v = Ref<T>(dynamic_cast<T*>(o));
+            return !o || v;
+        });
     }
 };
 

@@ -50,14 +50,14 @@ public:
     SceneObject* BuildNode(const json& node, SceneObject& parent, const std::string& parentPath, std::size_t index);
     void ResolveAll(const SceneObject& root);
 
-    void ResolveLater(std::string path, std::function<void(Object*)> assign) override {
+    void ResolveLater(std::string path, std::function<bool(Object*)> assign) override {
         m_Pending.push_back({std::move(path), std::move(assign), m_CurrentNode});
     }
 
 private:
     struct Pending {
         std::string path;
-        std::function<void(Object*)> assign;
+        std::function<bool(Object*)> assign;
         std::string node;
     };
 
@@ -199,8 +199,12 @@ void TemplateReader::ReadFields(const TypeInfo& type, Component& component, cons
 void TemplateReader::ResolveAll(const SceneObject& root) {
     for (Pending& p : m_Pending) {
         Object* target = ResolveHandlePath(root, p.path);
-        if (!target) Error(p.node, "nothing at handle path \"{}\"", p.path);
-        p.assign(target);
+        if (!target) {
+            Error(p.node, "nothing at handle path \"{}\"", p.path);
+            p.assign(nullptr);
+        } else if (!p.assign(target)) {
+            Error(p.node, "handle path \"{}\" names an object of another type", p.path);
+        }
     }
     m_Pending.clear();
 }

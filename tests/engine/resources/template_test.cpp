@@ -185,6 +185,8 @@ TEST_F(TemplateTest, BadContentLogsFileAndNodeAndLoadsTheRest) {
         {"child not a node", R"({"name": "R", "children": [{"name": "A"}, "B"]})", "R/[1]: a node must be an object"},
         {"dangling handle", R"({"name": "R", "components": [{"$type": "Spinner", "target": "Gone"}]})",
          "R: nothing at handle path \"Gone\""},
+        {"handle of another type", R"({"name": "R", "components": [{"$type": "Label", "spinner": "."}]})",
+         "R: handle path \".\" names an object of another type"},
         {"bad component index", R"({"name": "R", "components": [{"$type": "Label", "spinner": ".#Spinner[x]"}]})",
          "R: nothing at handle path \".#Spinner[x]\""},
     };
