@@ -32,6 +32,9 @@ private:
     Ref<SceneObject> m_Root;
 };
 
+// Deeper trees are cut (with an error), so a damaged file cannot exhaust the stack.
+constexpr int kMaxDepth = 200;
+
 const char* ShapeOf(const json& j) { return j.type_name(); }
 
 bool IsNodeMember(std::string_view key) {
@@ -46,8 +49,10 @@ class TemplateReader final : public FieldReadContext {
 public:
     explicit TemplateReader(const std::string& source) : m_Source(source) {}
 
-    // `parentPath` is empty for the root; `index` places a node that cannot be named in messages.
-    SceneObject* BuildNode(const json& node, SceneObject& parent, const std::string& parentPath, std::size_t index);
+    // `parentPath` is empty for the root; `index` places a node that cannot be named in messages;
+    // `depth` counts the root's ancestors (0 at the root).
+    SceneObject* BuildNode(const json& node, SceneObject& parent, const std::string& parentPath, std::size_t index,
+                           int depth);
     void ResolveAll(const SceneObject& root);
 
     void ResolveLater(std::string path, std::function<bool(Object*)> assign) override {
@@ -76,7 +81,7 @@ private:
 };
 
 SceneObject* TemplateReader::BuildNode(const json& node, SceneObject& parent, const std::string& parentPath,
-                                       std::size_t index) {
+                                       std::size_t index, int depth) {
     if (!node.is_object()) {
         Error(parentPath.empty() ? std::string("(root)") : fmt::format("{}/[{}]", parentPath, index),
               "a node must be an object, not {}", ShapeOf(node));
@@ -115,8 +120,10 @@ SceneObject* TemplateReader::BuildNode(const json& node, SceneObject& parent, co
     if (auto it = node.find("children"); it != node.end()) {
         if (!it->is_array()) {
             Error(nodePath, "\"children\" must be an array, not {}", ShapeOf(*it));
+        } else if (depth >= kMaxDepth && !it->empty()) {
+            Error(nodePath, "children nested deeper than {} levels are left out", kMaxDepth);
         } else {
-            for (std::size_t i = 0; i < it->size(); ++i) BuildNode((*it)[i], object, nodePath, i);
+            for (std::size_t i = 0; i < it->size(); ++i) BuildNode((*it)[i], object, nodePath, i, depth + 1);
         }
     }
     return &object;
@@ -232,7 +239,7 @@ std::shared_ptr<Template> Template::Build(const nlohmann::json& doc, std::string
         return nullptr;
     }
     TemplateReader reader(source);
-    SceneObject* root = reader.BuildNode(doc, runtime->Service<TemplateHolder>().Root(), std::string(), 0);
+    SceneObject* root = reader.BuildNode(doc, runtime->Service<TemplateHolder>().Root(), std::string(), 0, 0);
     reader.ResolveAll(*root);
     return std::shared_ptr<Template>(new Template(std::move(source), Ref<SceneObject>(root)));
 }

@@ -214,6 +214,21 @@ TEST_F(TemplateTest, BadContentLogsFileAndNodeAndLoadsTheRest) {
     EXPECT_EQ(copy->GetComponent<Label>()->text, "kept");
 }
 
+TEST_F(TemplateTest, DeepTreesAreCutAtTwoHundredLevels) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += R"({"name": "n", "children": [)";
+    text += "{}";
+    for (int i = 0; i < 5000; ++i) text += "]}";
+    engine::LogCapture capture;
+    std::shared_ptr<Template> tpl = Template::Parse(text, "deep.tpl.json");
+    ASSERT_NE(tpl, nullptr);
+    EXPECT_EQ(capture.Count("deep.tpl.json: node n/"), 1);
+    EXPECT_EQ(capture.Count("children nested deeper than 200 levels are left out"), 1);
+    int depth = 0;
+    for (const SceneObject* o = tpl->Prototype(); o->ChildCount() > 0; o = o->Child(0)) ++depth;
+    EXPECT_EQ(depth, 200);
+}
+
 TEST_F(TemplateTest, TextThatIsNotATemplateGivesNull) {
     for (const char* text : {"{\"name\": ", "[1, 2]", "\"HomePanel\""}) {
         SCOPED_TRACE(text);
