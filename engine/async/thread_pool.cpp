@@ -1,0 +1,69 @@
+#include "engine/async/thread_pool.h"
+
+#include <algorithm>
+
+#include "engine/async/task_scheduler.h"
+#include "engine/core/log.h"
+
+namespace engine {
+
+ThreadPool::ThreadPool(Runtime& runtime) {
+    // Tasks come back through the scheduler: make it first so that it is destroyed after the pool.
+    runtime.Service<TaskScheduler>();
+    const unsigned hw = std::thread::hardware_concurrency();
+    const unsigned count = std::clamp(hw > 1 ? hw - 1 : 2u, 2u, 4u);
+    for (unsigned i = 0; i < count; ++i) m_Threads.emplace_back([this] { Work(); });
+}
+
+ThreadPool::~ThreadPool() {
+    std::deque<Job> dropped;
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Stopping = true;
+        dropped.swap(m_Jobs);
+    }
+    m_Wake.notify_all();
+    for (auto& t : m_Threads) t.join();
+    for (auto& job : dropped) {
+        if (job.drop) job.drop();
+    }
+}
+
+void ThreadPool::Post(std::function<void()> job, std::function<void()> drop) {
+    {
+        std::lock_guard lock(m_Mutex);
+        if (!m_Stopping) {
+            m_Jobs.push_back({std::move(job), std::move(drop)});
+            m_Wake.notify_one();
+            return;
+        }
+    }
+    if (drop) drop();
+}
+
+bool ThreadPool::IsWorkerThread() const {
+    const auto id = std::this_thread::get_id();
+    return std::any_of(m_Threads.begin(), m_Threads.end(), [&](const std::thread& t) { return t.get_id() == id; });
+}
+
+void ThreadPool::Work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_Mutex);
+            m_Wake.wait(lock, [this] { return m_Stopping || !m_Jobs.empty(); });
+            if (m_Stopping) return;
+            job = std::move(m_Jobs.front());
+            m_Jobs.pop_front();
+        }
+        try {
+            job.run();
+        } catch (const std::exception& e) {
+            log::Error("Exception in a pool job: {}", e.what());
+        } catch (...) {
+            log::Error("Exception in a pool job: unknown exception");
+        }
+    }
+}
+
+}  // namespace engine

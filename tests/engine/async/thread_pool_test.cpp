@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/async/task.h"
+#include "engine/async/task_scheduler.h"
+#include "engine/async/thread_pool.h"
+#include "engine/async/waits.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+
+using namespace engine;
+
+namespace {
+
+struct Generation {
+    std::thread::id workThread;
+    std::thread::id resumeThread;
+    std::atomic<int> stage{0};
+    int result = 0;
+};
+
+// The shape of a puzzle generation: a frame, the pool, the work, then back to the main thread.
+Task<> Generate(SceneObject& board, Generation* g) {
+    co_await NextFrame();
+    co_await SwitchToThreadPool();
+    g->workThread = std::this_thread::get_id();
+    int sum = 0;
+    for (int i = 1; i <= 1000; ++i) sum += i;
+    g->result = sum;
+    g->stage = 1;
+    co_await SwitchToMainThread();
+    g->resumeThread = std::this_thread::get_id();
+    board.SetName("generated");
+    g->stage = 2;
+}
+
+TEST(TaskThreadedTest, PoolSwitchRunsWorkOffTheMainThreadAndResumesOnIt) {
+    Runtime runtime;
+    SceneObject& board = SceneObject::Create("board");
+    Generation g;
+    Generate(board, &g).Forget();
+    for (int i = 0; i < 2000 && g.stage != 2; ++i) {
+        runtime.Step();
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(g.stage, 2);
+    EXPECT_NE(g.workThread, std::this_thread::get_id());
+    EXPECT_EQ(g.resumeThread, std::this_thread::get_id());
+    EXPECT_EQ(g.result, 500500);
+    EXPECT_EQ(board.Name(), "generated");
+    EXPECT_EQ(runtime.Service<TaskScheduler>().ActiveTaskCount(), 0);
+}
+
+Task<> Slow(SceneObject& board, std::atomic<bool>* release, bool* touched) {
+    co_await SwitchToThreadPool();
+    while (!release->load()) std::this_thread::yield();
+    co_await SwitchToMainThread();
+    *touched = true;
+    board.SetName("touched");
+}
+
+TEST(TaskThreadedTest, OwnerFreedWhileOnThePoolEndsTheTaskWhenItComesBack) {
+    Runtime runtime;
+    SceneObject& board = SceneObject::Create("board");
+    std::atomic<bool> release{false};
+    bool touched = false;
+    Slow(board, &release, &touched).Forget();
+    DestroyImmediate(&board);
+    release = true;
+    for (int i = 0; i < 200 && runtime.Service<TaskScheduler>().ActiveTaskCount() > 0; ++i) {
+        runtime.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(touched);
+    EXPECT_EQ(runtime.Service<TaskScheduler>().ActiveTaskCount(), 0);
+}
+
+}  // namespace
