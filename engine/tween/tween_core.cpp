@@ -52,7 +52,7 @@ void TweenCore::Call(std::function<void()>& slot) {
 
 void TweenCore::Advance(double dt) {
     if (!delayDone) {
-        delayElapsed += static_cast<float>(dt);
+        delayElapsed += dt;
         if (delayElapsed < delay) return;
         dt = delayElapsed - delay;
         delayDone = true;

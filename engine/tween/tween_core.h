@@ -58,7 +58,7 @@ public:
     bool delayDone = true;
     bool playFired = false;
     bool nested = false;  // part of a sequence, which drives it
-    float delayElapsed = 0;
+    double delayElapsed = 0;
     double position = 0;  // seconds since the end of the delay, loops included
     int completedLoops = 0;
     std::int64_t createdFrame = 0;
