@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/core/object.h"
 #include "engine/tween/sequence.h"
@@ -24,11 +25,11 @@ namespace engine {
 struct Tweens {
     // A tween of a value read by `getter` and written by `setter`, linked to `link` (and targeting
     // it) so that it dies with it.
-    template <class T>
-    static Tween To(const Object& link, std::function<T()> getter, std::function<void(T)> setter, T end,
+    template <class T, class L, class = std::enable_if_t<std::is_base_of_v<Object, L>>>
+    static Tween To(const L& link, std::function<T()> getter, std::function<void(T)> setter, T end,
                     float seconds) {
         Tween t = To<T>(std::move(getter), std::move(setter), end, seconds);
-        t.SetLink(link).SetTarget(&link);
+        t.SetLink(link).SetTarget(static_cast<const void*>(&link));  // the address callers pass as `&link`
         return t;
     }
     // The same without a link: the getter and setter must stay valid for as long as it runs.
