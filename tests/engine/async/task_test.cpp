@@ -236,4 +236,38 @@ TEST_F(TaskTest, CompletionSourcesOperationsAndWhenAllResumeTheirWaiters) {
     EXPECT_EQ(runtime.Service<TaskScheduler>().ActiveTaskCount(), 0);
 }
 
+Task<> Step(float seconds, CancellationToken token, int id, std::vector<int>* out) {
+    co_await Delay(seconds, token);
+    out->push_back(id);
+}
+Task<> Broken(std::vector<int>* out) {
+    co_await NextFrame();
+    out->push_back(-1);
+    throw std::runtime_error("branch failed");
+}
+Task<> Group(std::vector<Task<>> steps, std::vector<int>* out) {
+    co_await WhenAll(std::move(steps));
+    out->push_back(0);  // never reached in these cases
+}
+
+TEST_F(TaskTest, ACancelledOrFailingBranchEndsTheWhenAllWithoutItsContinuation) {
+    LogCapture capture;
+    CancellationTokenSource cts;
+    std::vector<int> out;
+    std::vector<Task<>> steps;
+    steps.push_back(Step(0.1f, {}, 1, &out));
+    steps.push_back(Step(0.5f, cts.Token(), 2, &out));
+    Group(std::move(steps), &out).Forget(obj);
+    std::vector<Task<>> failing;
+    failing.push_back(Broken(&out));
+    failing.push_back(Step(0.2f, {}, 3, &out));
+    Group(std::move(failing), &out).Forget(obj);
+    runtime.RunFrames(10);
+    cts.Cancel();
+    runtime.Run(1);
+    EXPECT_EQ(out, (std::vector<int>{-1, 1, 3}));  // the failure waits for its sibling, then reports
+    EXPECT_EQ(capture.Count("Exception in task: branch failed"), 1);
+    EXPECT_EQ(runtime.Service<TaskScheduler>().ActiveTaskCount(), 0);
+}
+
 }  // namespace

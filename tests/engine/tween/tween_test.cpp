@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,16 @@ TEST_F(TweenTest, DelayedCallsAndVirtualFloats) {
     EXPECT_NEAR(values[15], 2.5f, 1e-4);
     EXPECT_FLOAT_EQ(values.back(), 5);
     EXPECT_EQ(events, (std::vector<std::string>{"call@18"}));
+}
+
+TEST_F(TweenTest, AThrowingCallbackIsLoggedAndKillsOnlyItsTween) {
+    LogCapture capture;
+    Tween bad = DoLocalMoveX(tr, 10, 1).OnUpdate([] { throw std::runtime_error("stale index"); });
+    DoFade(fader, 0, 0.5f).OnComplete(Note("fade"));
+    runtime.RunFrames(40);
+    EXPECT_EQ(capture.Count("Exception in a tween callback: stale index"), 1);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_EQ(events, (std::vector<std::string>{"fade@30"}));
 }
 
 }  // namespace
