@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/tween/tween_random.h"
+#include "engine/platform/platform_random.h"
 
 namespace engine::detail {
 
@@ -17,12 +17,12 @@ std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, 
     const int n = PointCount(duration, vibrato);
     randomness = std::clamp(randomness, 0.0f, 180.0f);
     std::vector<Vector3> points(static_cast<std::size_t>(n));
-    float angle = TweenRandomRange(0, 360);
+    float angle = random::Range(0.0f, 360.0f);
     for (int i = 0; i < n - 1; ++i) {
-        if (i > 0) angle = angle - 180 + TweenRandomRange(-randomness, randomness);
+        if (i > 0) angle = angle - 180 + random::Range(-randomness, randomness);
         const float decay = fadeOut ? static_cast<float>(n - i) / static_cast<float>(n) : 1.0f;
         const float rad = angle * kDeg2Rad;
-        const float z = strength.z != 0 ? TweenRandomRange(-1, 1) * strength.z : 0.0f;
+        const float z = strength.z != 0 ? random::Range(-1.0f, 1.0f) * strength.z : 0.0f;
         points[static_cast<std::size_t>(i)] = Vector3{std::cos(rad) * strength.x, std::sin(rad) * strength.y, z} * decay;
     }
     return points;

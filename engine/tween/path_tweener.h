@@ -10,7 +10,7 @@
 
 namespace engine::detail {
 
-// Offsets of a shake: `vibrato` points a second (at least 2 in all), each in a random direction
+// Offsets of a shake, drawn from the engine's random source (random::Seed fixes them): `vibrato` points a second (at least 2 in all), each in a random direction
 // turned about 180° ± randomness (degrees) from the previous one, in the x/y plane (z gets a random
 // share of strength.z), shrinking to nothing over the shake when `fadeOut`; the last is zero.
 std::vector<Vector3> ShakePoints(float duration, Vector3 strength, int vibrato, float randomness, bool fadeOut);

@@ -10,8 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/platform/platform_random.h"
 #include "engine/tween/transform_tweens.h"
-#include "engine/tween/tween_random.h"
 #include "engine/tween/tweens.h"
 
 using namespace engine;
@@ -225,7 +225,7 @@ TEST_F(TweenTest, RotationTakesTheShortestWayUnlessToldOtherwise) {
 TEST_F(TweenTest, SeededShakeIsRepeatableBoundedAndEndsAtTheStart) {
     auto path = [&](std::uint32_t seed) {
         tr.SetLocalPosition({100, 200, 0});
-        SeedTweenRandom(seed);
+        random::Seed(seed);
         int calls = 0;
         DoShakePosition(tr, 0.5f, {10, 10, 0}, 30, 90, false, true).OnComplete([&] { ++calls; });
         std::vector<Vector3> points;
