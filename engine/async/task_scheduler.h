@@ -33,7 +33,7 @@ public:
     // Started tasks that have not ended.
     int ActiveTaskCount() const;
     bool IsMainThread() const { return std::this_thread::get_id() == m_MainThread; }
-    Runtime& Owner() const { return m_Runtime; }
+    Runtime& GetRuntime() const { return m_Runtime; }
 
     // ---- internal: used by Task and the waits ----
     void Start(std::coroutine_handle<> root, std::shared_ptr<detail::TaskContext> context);

@@ -41,11 +41,6 @@ void ThreadPool::Post(std::function<void()> job, std::function<void()> drop) {
     if (drop) drop();
 }
 
-bool ThreadPool::IsWorkerThread() const {
-    const auto id = std::this_thread::get_id();
-    return std::any_of(m_Threads.begin(), m_Threads.end(), [&](const std::thread& t) { return t.get_id() == id; });
-}
-
 void ThreadPool::Work() {
     for (;;) {
         Job job;

@@ -23,8 +23,6 @@ public:
     // From any thread. `drop` runs (on the stopping thread) if the job never runs.
     void Post(std::function<void()> job, std::function<void()> drop = {});
     int ThreadCount() const { return static_cast<int>(m_Threads.size()); }
-    // True on one of the pool's workers.
-    bool IsWorkerThread() const;
 
 private:
     struct Job {

@@ -5,7 +5,7 @@
 namespace engine::detail {
 
 void ThreadPoolAwaiter::Post(const std::shared_ptr<TaskContext>& context, std::coroutine_handle<> h) {
-    ThreadPool& pool = context->scheduler->Owner().Service<ThreadPool>();
+    ThreadPool& pool = context->scheduler->GetRuntime().Service<ThreadPool>();
     context->offMain.fetch_add(1, std::memory_order_acq_rel);
     pool.Post(
         [context, h] {
