@@ -50,13 +50,51 @@ std::optional<std::string> SerializeHelper::ReadJsonText(std::string_view path, 
     try {
         auto text = IOHelper::ReadFile(path);
         if (!text || text->empty()) return std::nullopt;
-        if (encrypt) {
-            SecureSettings settings = SecureSettings::Current();
-            return EncryptUtil::UnAesStr(*text, settings.jsonKey, settings.jsonIv);
-        }
-        return text;
+        return OpenEnvelope(std::move(*text), encrypt);
     } catch (const std::exception& e) {
         engine::log::Error("deserialize json error:{}", e.what());
+        return std::nullopt;
+    }
+}
+
+std::string SerializeHelper::OpenEnvelope(std::string text, bool encrypt) {
+    if (!encrypt) return text;
+    SecureSettings settings = SecureSettings::Current();
+    return EncryptUtil::UnAesStr(text, settings.jsonKey, settings.jsonIv);
+}
+
+std::optional<std::string> SerializeHelper::StreamJsonText(std::unique_ptr<std::istream> stream, bool encrypt) {
+    if (!stream) {
+        Log::w("DeserializeJson Failed!");
+        return std::nullopt;
+    }
+    Bytes bytes((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
+    stream.reset();
+    std::string text = IOHelper::DecodeText(bytes);
+    if (text.empty()) return std::nullopt;
+    try {
+        return OpenEnvelope(std::move(text), encrypt);
+    } catch (const std::exception& e) {
+        engine::log::Error("deserialize json error:{}", e.what());
+        Log::w("DeserializeJson Failed!");
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> SerializeHelper::RelativeJsonText(std::string_view path, bool encrypt, const FileMgr& files) {
+    auto bytes = files.ReadSync(path);
+    if (!bytes) {
+        engine::log::Error("deserialize json error:{} not found", path);
+        Log::w("DeserializeJson Failed!");
+        return std::nullopt;
+    }
+    std::string text = IOHelper::DecodeText(*bytes);
+    if (text.empty()) return std::nullopt;
+    try {
+        return OpenEnvelope(std::move(text), encrypt);
+    } catch (const std::exception& e) {
+        engine::log::Error("deserialize json error:{}", e.what());
+        Log::w("DeserializeJson Failed!");
         return std::nullopt;
     }
 }

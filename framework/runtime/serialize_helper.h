@@ -5,6 +5,7 @@
 // errors of the calls themselves go through the filtered log (fw::Log), reasons straight to the
 // engine log.
 
+#include "framework/runtime/file_mgr.h"
 #include "framework/runtime/json_helper.h"
 #include "framework/runtime/nrbf_model.h"
 
@@ -37,6 +38,26 @@ struct SerializeHelper {
         return JsonHelper::ToObject<T>(*text);
     }
 
+    // The value read from a whole stream, closed at the end in every case. A null stream logs
+    // "DeserializeJson Failed!"; an empty stream gives nullopt; a text that does not decrypt logs
+    // its reason, then "DeserializeJson Failed!".
+    template <class T>
+    static std::optional<T> DeserializeJson(std::unique_ptr<std::istream> stream, bool encrypt) {
+        auto text = StreamJsonText(std::move(stream), encrypt);
+        if (!text) return std::nullopt;
+        return JsonHelper::ToObject<T>(*text);
+    }
+
+    // The value read from a file found by FileMgr::ReadSync (search folders, then the package).
+    // A file that is not found or does not decrypt logs its reason, then "DeserializeJson Failed!".
+    template <class T>
+    static std::optional<T> DeserializeJsonRelativePath(std::string_view path, bool encrypt,
+                                                        const FileMgr& files = FileMgr::S()) {
+        auto text = RelativeJsonText(path, encrypt, files);
+        if (!text) return std::nullopt;
+        return JsonHelper::ToObject<T>(*text);
+    }
+
     // Writes the graph from the start of the file without truncating it first: a longer old file
     // keeps its tail after the new graph (readers stop at the graph's end). False, with an error
     // logged, for an empty path, a graph that does not encode or a failed write.
@@ -61,6 +82,10 @@ private:
     static bool WarnAndFail(std::string_view text);
     static bool WriteJsonText(std::string_view path, const std::string& json, bool encrypt);
     static std::optional<std::string> ReadJsonText(std::string_view path, bool encrypt);
+    static std::optional<std::string> StreamJsonText(std::unique_ptr<std::istream> stream, bool encrypt);
+    static std::optional<std::string> RelativeJsonText(std::string_view path, bool encrypt, const FileMgr& files);
+    // The text itself, or with `encrypt` the text inside the envelope (throws when it does not open).
+    static std::string OpenEnvelope(std::string text, bool encrypt);
 };
 
 }  // namespace fw

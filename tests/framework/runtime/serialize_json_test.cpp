@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 struct Save {
@@ -95,6 +97,22 @@ TEST_F(SerializeJsonTest, WriteFailuresWriteNothing) {
     // A failed write is reported as a failure.
     EXPECT_FALSE(fw::SerializeHelper::SerializeJson((m_Dir / "no/folder/x.json").string(), Save{}, false));
     EXPECT_EQ(m_Log.Count("write file error:"), 1);
+}
+
+TEST_F(SerializeJsonTest, ReadsStreams) {
+    auto stream = [](std::string text) { return std::make_unique<std::istringstream>(std::move(text)); };
+    auto save = fw::SerializeHelper::DeserializeJson<Save>(stream(R"({"level":4})"), false);
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->level, 4);
+    EXPECT_FALSE(fw::SerializeHelper::DeserializeJson<Save>(stream(""), false));
+    EXPECT_TRUE(m_Log.Lines().empty());
+
+    EXPECT_FALSE(fw::SerializeHelper::DeserializeJson<Save>(std::unique_ptr<std::istream>(), false));
+    EXPECT_EQ(m_Log.Count("DeserializeJson Failed!"), 1);
+    m_Log.Clear();
+    EXPECT_FALSE(fw::SerializeHelper::DeserializeJson<Save>(stream(R"({"level":4})"), true));
+    EXPECT_EQ(m_Log.Count("deserialize json error:"), 1);
+    EXPECT_EQ(m_Log.Count("DeserializeJson Failed!"), 1);
 }
 
 TEST(SecureSettings, ParsesTheSettingsFile) {
