@@ -9,6 +9,8 @@
 
 namespace engine {
 
+std::unique_ptr<Component> TypeInfo::Create() const { return m_Create ? m_Create() : nullptr; }
+
 std::vector<const FieldInfo<Component>*> TypeInfo::AllFields() const {
     std::vector<const FieldInfo<Component>*> out;
     if (m_Base) out = m_Base->AllFields();

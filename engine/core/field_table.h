@@ -11,7 +11,9 @@
 //   }
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -80,78 +82,135 @@ private:
     std::function<void()> m_After;
 };
 
-// Copy, write and read of one field type. Specialise for types nlohmann cannot convert.
+// Copy, write and read of one field type. Specialise for types nlohmann cannot convert. Write and
+// Read take any nlohmann JSON type (`Json`): the engine's tables use nlohmann::json; a table may
+// use another flavour, whose own conversions then apply to plain values.
 template <class T, class = void>
 struct FieldCodec {
     static void Copy(const T& src, T& dst, const CloneMap&) { dst = src; }
-    static void Write(const T& v, nlohmann::json& j, const FieldWriteContext*) { j = v; }
-    static void Read(T& v, const nlohmann::json& j, FieldReadContext*) { v = j.get<T>(); }
+    template <class Json>
+    static void Write(const T& v, Json& j, const FieldWriteContext*) { j = v; }
+    template <class Json>
+    static void Read(T& v, const Json& j, FieldReadContext*) { v = j.template get<T>(); }
 };
 
 template <class T>
 struct FieldCodec<Ref<T>> {
     static void Copy(const Ref<T>& src, Ref<T>& dst, const CloneMap& map) { dst = map.Remap(src); }
-    static void Write(const Ref<T>& v, nlohmann::json& j, const FieldWriteContext* ctx) {
+    template <class Json>
+    static void Write(const Ref<T>& v, Json& j, const FieldWriteContext* ctx) {
         const std::string path = (ctx && v) ? ctx->PathOf(v.Get()) : std::string();
-        j = path.empty() ? nlohmann::json() : nlohmann::json(path);
+        j = path.empty() ? Json() : Json(path);
     }
-    static void Read(Ref<T>& v, const nlohmann::json& j, FieldReadContext* ctx) {
+    template <class Json>
+    static void Read(Ref<T>& v, const Json& j, FieldReadContext* ctx) {
         v.Reset();
         if (!ctx || !j.is_string()) return;
-        ctx->ResolveLater(j.get<std::string>(), [&v](Object* o) {
+        ctx->ResolveLater(j.template get<std::string>(), [&v](Object* o) {
             v = Ref<T>(dynamic_cast<T*>(o));
             return !o || v;
         });
     }
 };
 
+// A null list reads as an empty one.
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Copy(const std::vector<T>& src, std::vector<T>& dst, const CloneMap& map) {
         dst.resize(src.size());
         for (std::size_t i = 0; i < src.size(); ++i) FieldCodec<T>::Copy(src[i], dst[i], map);
     }
-    static void Write(const std::vector<T>& v, nlohmann::json& j, const FieldWriteContext* ctx) {
-        j = nlohmann::json::array();
+    template <class Json>
+    static void Write(const std::vector<T>& v, Json& j, const FieldWriteContext* ctx) {
+        j = Json::array();
         for (const T& item : v) {
-            nlohmann::json e;
+            Json e;
             FieldCodec<T>::Write(item, e, ctx);
             j.push_back(std::move(e));
         }
     }
-    static void Read(std::vector<T>& v, const nlohmann::json& j, FieldReadContext* ctx) {
+    template <class Json>
+    static void Read(std::vector<T>& v, const Json& j, FieldReadContext* ctx) {
         v.clear();
+        if (j.is_null()) return;
         if (!j.is_array()) throw nlohmann::json::type_error::create(302, "expected an array", &j);
         v.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(v[i], j[i], ctx);
     }
 };
 
-// One field of instances of `Base` (or of classes derived from it).
-template <class Base>
+// Empty is null.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static void Copy(const std::optional<T>& src, std::optional<T>& dst, const CloneMap& map) {
+        if (!src) return dst.reset();
+        if (!dst) dst.emplace();
+        FieldCodec<T>::Copy(*src, *dst, map);
+    }
+    template <class Json>
+    static void Write(const std::optional<T>& v, Json& j, const FieldWriteContext* ctx) {
+        if (!v) {
+            j = nullptr;
+        } else {
+            FieldCodec<T>::Write(*v, j, ctx);
+        }
+    }
+    template <class Json>
+    static void Read(std::optional<T>& v, const Json& j, FieldReadContext* ctx) {
+        if (j.is_null()) return v.reset();
+        T value{};
+        FieldCodec<T>::Read(value, j, ctx);
+        v = std::move(value);
+    }
+};
+
+// A JSON object; a null map reads as an empty one.
+template <class T>
+struct FieldCodec<std::map<std::string, T>> {
+    static void Copy(const std::map<std::string, T>& src, std::map<std::string, T>& dst, const CloneMap& map) {
+        dst.clear();
+        for (const auto& [key, value] : src) FieldCodec<T>::Copy(value, dst[key], map);
+    }
+    template <class Json>
+    static void Write(const std::map<std::string, T>& v, Json& j, const FieldWriteContext* ctx) {
+        j = Json::object();
+        for (const auto& [key, value] : v) FieldCodec<T>::Write(value, j[key], ctx);
+    }
+    template <class Json>
+    static void Read(std::map<std::string, T>& v, const Json& j, FieldReadContext* ctx) {
+        v.clear();
+        if (j.is_null()) return;
+        if (!j.is_object()) throw nlohmann::json::type_error::create(302, "expected an object", &j);
+        for (auto it = j.begin(); it != j.end(); ++it) FieldCodec<T>::Read(v[it.key()], it.value(), ctx);
+    }
+};
+
+// One field of instances of `Base` (or of classes derived from it), in JSON of type `Json`.
+template <class Base, class Json = nlohmann::json>
 struct FieldInfo {
     std::string name;
     std::function<void(const Base& src, Base& dst, const CloneMap&)> copy;
-    std::function<void(const Base& obj, nlohmann::json& out, const FieldWriteContext*)> write;
+    std::function<void(const Base& obj, Json& out, const FieldWriteContext*)> write;
     // Throws on a value of the wrong shape; callers log and go on.
-    std::function<void(Base& obj, const nlohmann::json& in, FieldReadContext*)> read;
+    std::function<void(Base& obj, const Json& in, FieldReadContext*)> read;
 };
 
-template <class Base>
+template <class Base, class Json = nlohmann::json>
 class FieldTable {
 public:
+    // A member of `Base`, of a class derived from it, or of one of its bases.
     template <class T, class M>
     FieldTable& Field(std::string name, M T::*member) {
-        static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>);
-        FieldInfo<Base> f;
+        static_assert(std::is_base_of_v<Base, T> || std::is_base_of_v<T, Base>);
+        FieldInfo<Base, Json> f;
         f.name = std::move(name);
         f.copy = [member](const Base& s, Base& d, const CloneMap& map) {
             FieldCodec<M>::Copy(static_cast<const T&>(s).*member, static_cast<T&>(d).*member, map);
         };
-        f.write = [member](const Base& o, nlohmann::json& j, const FieldWriteContext* ctx) {
+        f.write = [member](const Base& o, Json& j, const FieldWriteContext* ctx) {
             FieldCodec<M>::Write(static_cast<const T&>(o).*member, j, ctx);
         };
-        f.read = [member](Base& o, const nlohmann::json& j, FieldReadContext* ctx) {
+        f.read = [member](Base& o, const Json& j, FieldReadContext* ctx) {
             FieldCodec<M>::Read(static_cast<T&>(o).*member, j, ctx);
         };
         m_Fields.push_back(std::move(f));
@@ -161,17 +220,17 @@ public:
     template <class T, class V>
     FieldTable& Property(std::string name, V (T::*get)() const, void (T::*set)(V)) {
         using Value = std::decay_t<V>;
-        FieldInfo<Base> f;
+        FieldInfo<Base, Json> f;
         f.name = std::move(name);
         f.copy = [get, set](const Base& s, Base& d, const CloneMap& map) {
             Value v{};
             FieldCodec<Value>::Copy((static_cast<const T&>(s).*get)(), v, map);
             (static_cast<T&>(d).*set)(v);
         };
-        f.write = [get](const Base& o, nlohmann::json& j, const FieldWriteContext* ctx) {
+        f.write = [get](const Base& o, Json& j, const FieldWriteContext* ctx) {
             FieldCodec<Value>::Write((static_cast<const T&>(o).*get)(), j, ctx);
         };
-        f.read = [set](Base& o, const nlohmann::json& j, FieldReadContext* ctx) {
+        f.read = [set](Base& o, const Json& j, FieldReadContext* ctx) {
             // Handles inside the value resolve after the read returns: the value lives on the heap
             // until then, and the setter runs again after each late assignment.
             T* obj = &static_cast<T&>(o);
@@ -183,8 +242,22 @@ public:
         m_Fields.push_back(std::move(f));
         return *this;
     }
-    const std::vector<FieldInfo<Base>>& Fields() const { return m_Fields; }
-    const FieldInfo<Base>* Find(std::string_view name) const {
+    // Every field of a base type's table, in its order, as fields of this table.
+    template <class B>
+    FieldTable& Include(const FieldTable<B, Json>& base) {
+        static_assert(std::is_base_of_v<B, Base>);
+        for (const auto& field : base.Fields()) {
+            FieldInfo<Base, Json> f;
+            f.name = field.name;
+            f.copy = [copy = field.copy](const Base& s, Base& d, const CloneMap& map) { copy(s, d, map); };
+            f.write = [write = field.write](const Base& o, Json& j, const FieldWriteContext* ctx) { write(o, j, ctx); };
+            f.read = [read = field.read](Base& o, const Json& j, FieldReadContext* ctx) { read(o, j, ctx); };
+            m_Fields.push_back(std::move(f));
+        }
+        return *this;
+    }
+    const std::vector<FieldInfo<Base, Json>>& Fields() const { return m_Fields; }
+    const FieldInfo<Base, Json>* Find(std::string_view name) const {
         for (const auto& f : m_Fields) {
             if (f.name == name) return &f;
         }
@@ -192,7 +265,7 @@ public:
     }
 
 private:
-    std::vector<FieldInfo<Base>> m_Fields;
+    std::vector<FieldInfo<Base, Json>> m_Fields;
 };
 
 // A registered component type: its name, how to make one, its fields and its base type's.
@@ -222,7 +295,7 @@ public:
     const std::string& Name() const { return m_Name; }
     const TypeInfo* Base() const { return m_Base; }
     bool CanCreate() const { return static_cast<bool>(m_Create); }
-    std::unique_ptr<Component> Create() const { return m_Create ? m_Create() : nullptr; }
+    std::unique_ptr<Component> Create() const;
     const FieldTable<Component>& Table() const { return m_Table; }
     // Every field, base types' first.
     std::vector<const FieldInfo<Component>*> AllFields() const;

@@ -17,7 +17,7 @@ struct JsonHelper {
     static std::string ToJson(const T& obj) {
         try {
             JsonValue value;
-            JsonCodec<T>::Write(obj, value);
+            WriteJson(obj, value);
             return value.dump();
         } catch (const std::exception& e) {
             LogToJsonError(e.what());
@@ -32,7 +32,7 @@ struct JsonHelper {
         try {
             JsonValue value = Parse(json);
             T result{};
-            JsonCodec<T>::Read(value, result);
+            ReadJson(value, result);
             return result;
         } catch (const std::exception& e) {
             LogToObjectError(e.what());

@@ -1,5 +1,7 @@
 #pragma once
-// Mapping between C++ values and JSON. A record type lists its members once in a field table:
+// Mapping between C++ records and JSON. A record type lists its members once; the list is an
+// engine field table (engine/core/field_table.h) over fw::JsonValue, so the same table serves JSON
+// and copies:
 //
 //     struct Item {
 //         std::string key;
@@ -9,50 +11,39 @@
 //
 // Reading is lenient in the way hand-written content needs: members missing from the JSON keep
 // the record's defaults, unknown members are ignored, a member name that matches no field exactly
-// matches one whose name differs only in ASCII case, numbers may come as strings, enums come by
-// name or by number. A "$type" member names the run-time type of an object held through a
+// matches one whose name differs only in ASCII case; plain values convert as json_value.h says,
+// enums with a name table also by member name (framework/util/enum_table.h). A value of the wrong
+// shape fails the whole read. A "$type" member names the run-time type of an object held through a
 // pointer to a base; only names registered with RegisterJsonType are accepted, and any other name
 // fails the read. Writing adds "$type" only where the run-time type differs from the declared one.
 //
-// Supported member types: bool, integers, float, double, std::string, enums (by name when they
-// have a name table, framework/util/enum_table.h), records,
-// std::vector, std::map with string keys, std::optional (null when empty), and std::unique_ptr /
-// std::shared_ptr to a record (polymorphic through the registry; null when empty).
+// Member types: bool, integers, float, double, std::string, enums, records, std::vector,
+// std::map with string keys, std::optional (null when empty), and std::unique_ptr /
+// std::shared_ptr to a record (polymorphic through the registry; null when empty). A copy through
+// the table copies a unique_ptr's object (by its run-time type) and shares a shared_ptr's.
 
 #include "framework/runtime/json_type_registry.h"
 #include "framework/runtime/json_value.h"
+#include "framework/util/ascii_case.h"
 #include "framework/util/enum_table.h"
 
-#include <cmath>
-#include <functional>
-#include <limits>
-#include <map>
+#include "engine/core/field_table.h"
+#include "engine/core/log.h"
+
 #include <memory>
-#include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
-#include <vector>
 
 namespace fw {
-
-// A JSON value that does not fit the C++ type it is read into, or a value that cannot be written.
-class JsonMappingError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 template <class T>
 class JsonFields;
 
 template <class T>
 concept JsonRecord = std::is_class_v<T> && requires(JsonFields<T>& fields) { T::DescribeJson(fields); };
-
-// Read(json, value) fills `value` or raises JsonMappingError; Write(value, json) sets `json`.
-template <class V, class Enable = void>
-struct JsonCodec;
 
 namespace json_detail {
 
@@ -79,50 +70,7 @@ private:
     }
 };
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
-[[noreturn]] void Mismatch(const JsonValue& value, std::string_view wanted);
 std::string_view TypeNameMember(const JsonValue& object);  // empty when there is none
-bool ReadBool(const JsonValue& value);
-double ReadDouble(const JsonValue& value);
-void WriteDouble(double value, JsonValue& out);
-void WriteFloat(float value, JsonValue& out);
-std::string ReadString(const JsonValue& value);
-// An integer text in the invariant culture (framework/util/number_parse.h); nullopt otherwise.
-std::optional<std::int64_t> ParseIntegerText(std::string_view text);
-
-template <class I>
-I ReadInteger(const JsonValue& value) {
-    auto check = [&](auto number) -> I {
-        using N = decltype(number);
-        if constexpr (std::is_signed_v<N>) {
-            if (number < 0) {
-                if constexpr (std::is_unsigned_v<I>) {
-                    Mismatch(value, "integer in range");
-                } else {
-                    if (number < static_cast<long long>(std::numeric_limits<I>::min())) Mismatch(value, "integer in range");
-                    return static_cast<I>(number);
-                }
-            }
-        }
-        if (static_cast<unsigned long long>(number) > static_cast<unsigned long long>(std::numeric_limits<I>::max())) {
-            Mismatch(value, "integer in range");
-        }
-        return static_cast<I>(number);
-    };
-    if (value.is_number_unsigned()) return check(value.get<unsigned long long>());
-    if (value.is_number_integer()) return check(value.get<long long>());
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (std::trunc(d) != d || std::abs(d) > 9.2e18) Mismatch(value, "integer");
-        return check(static_cast<long long>(d));
-    }
-    if (value.is_string()) {
-        auto number = ParseIntegerText(value.get_ref<const std::string&>());
-        if (!number) Mismatch(value, "integer");
-        return check(static_cast<long long>(*number));
-    }
-    Mismatch(value, "integer");
-}
 
 }  // namespace json_detail
 
@@ -130,18 +78,14 @@ I ReadInteger(const JsonValue& value) {
 template <class T>
 class JsonFields {
 public:
-    struct Field {
-        std::string name;
-        std::function<void(const T&, JsonValue&)> write;
-        std::function<void(const JsonValue&, T&)> read;
-    };
+    using Table = engine::FieldTable<T, JsonValue>;
+    using Field = engine::FieldInfo<T, JsonValue>;
 
     // A member of T or of one of its bases.
     template <class M, class C>
         requires std::is_base_of_v<C, T>
     JsonFields& Add(std::string name, M C::*member) {
-        m_Fields.push_back({std::move(name), [member](const T& obj, JsonValue& out) { JsonCodec<M>::Write(obj.*member, out); },
-                            [member](const JsonValue& in, T& obj) { JsonCodec<M>::Read(in, obj.*member); }});
+        m_Table.Field(std::move(name), member);
         return *this;
     }
 
@@ -149,10 +93,7 @@ public:
     template <class Base>
         requires JsonRecord<Base> && std::is_base_of_v<Base, T>
     JsonFields& Include() {
-        for (const auto& field : JsonFields<Base>::Of().Fields()) {
-            m_Fields.push_back({field.name, [write = field.write](const T& obj, JsonValue& out) { write(obj, out); },
-                                [read = field.read](const JsonValue& in, T& obj) { read(in, obj); }});
-        }
+        m_Table.Include(JsonFields<Base>::Of().Fields());
         return *this;
     }
 
@@ -165,182 +106,50 @@ public:
         return fields;
     }
 
-    const std::vector<Field>& Fields() const { return m_Fields; }
+    const Table& Fields() const { return m_Table; }
 
     // The field of that exact name, else the first whose name differs only in ASCII case.
     const Field* Find(std::string_view name) const {
-        for (const auto& field : m_Fields) {
-            if (field.name == name) return &field;
-        }
-        for (const auto& field : m_Fields) {
-            if (json_detail::EqualsIgnoringCase(field.name, name)) return &field;
+        if (const Field* exact = m_Table.Find(name)) return exact;
+        for (const auto& field : m_Table.Fields()) {
+            if (EqualsIgnoringAsciiCase(field.name, name)) return &field;
         }
         return nullptr;
     }
 
-    // Fills the members of `obj` from a JSON object (the "$type" member is not a field).
+    // Fills the members of `obj` from a JSON object (the "$type" member is not a field). A member
+    // that does not read fails the whole read, naming the member.
     void ReadMembers(const JsonValue& in, T& obj) const {
         for (auto it = in.begin(); it != in.end(); ++it) {
             if (it.key() == kJsonTypeMember) continue;
-            if (const Field* field = Find(it.key())) {
-                try {
-                    field->read(it.value(), obj);
-                } catch (const JsonMappingError& e) {
-                    throw JsonMappingError("member '" + it.key() + "': " + e.what());
-                }
+            const Field* field = Find(it.key());
+            if (field == nullptr) continue;
+            try {
+                field->read(obj, it.value(), nullptr);
+            } catch (const std::exception& e) {
+                throw JsonMappingError("member '" + it.key() + "': " + e.what());
             }
         }
     }
 
     void WriteMembers(const T& obj, JsonValue& out) const {
-        for (const auto& field : m_Fields) field.write(obj, out[field.name]);
+        for (const auto& field : m_Table.Fields()) field.write(obj, out[field.name], nullptr);
+    }
+
+    void CopyMembers(const T& src, T& dst, const engine::CloneMap& map) const {
+        for (const auto& field : m_Table.Fields()) field.copy(src, dst, map);
     }
 
 private:
-    std::vector<Field> m_Fields;
-};
-
-template <>
-struct JsonCodec<bool> {
-    static void Read(const JsonValue& in, bool& out) { out = json_detail::ReadBool(in); }
-    static void Write(bool value, JsonValue& out) { out = value; }
-};
-
-template <class I>
-struct JsonCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
-    static void Read(const JsonValue& in, I& out) { out = json_detail::ReadInteger<I>(in); }
-    static void Write(I value, JsonValue& out) { out = value; }
-};
-
-template <>
-struct JsonCodec<double> {
-    static void Read(const JsonValue& in, double& out) { out = json_detail::ReadDouble(in); }
-    static void Write(double value, JsonValue& out) { json_detail::WriteDouble(value, out); }
-};
-
-template <>
-struct JsonCodec<float> {
-    static void Read(const JsonValue& in, float& out) { out = static_cast<float>(json_detail::ReadDouble(in)); }
-    static void Write(float value, JsonValue& out) { json_detail::WriteFloat(value, out); }
-};
-
-template <>
-struct JsonCodec<std::string> {
-    static void Read(const JsonValue& in, std::string& out) { out = json_detail::ReadString(in); }
-    static void Write(const std::string& value, JsonValue& out) { out = value; }
-};
-
-// Enums are written as numbers; read from numbers, from numeric texts, and, for enums with a name
-// table (framework/util/enum_table.h), from member names: as the platform parses them, else
-// ignoring ASCII case.
-template <class E>
-struct JsonCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    using Underlying = std::underlying_type_t<E>;
-    static void Read(const JsonValue& in, E& out) {
-        if constexpr (NamedEnum<E>) {
-            if (in.is_string()) {
-                const auto& text = in.get_ref<const std::string&>();
-                if (auto parsed = EnumParse<E>(text)) return void(out = *parsed);
-                for (const auto& entry : EnumEntries<E>()) {
-                    if (json_detail::EqualsIgnoringCase(entry.name, text)) return void(out = entry.value);
-                }
-            }
-        }
-        out = static_cast<E>(json_detail::ReadInteger<Underlying>(in));
-    }
-    static void Write(E value, JsonValue& out) { out = static_cast<Underlying>(value); }
-};
-
-template <class V>
-struct JsonCodec<std::optional<V>> {
-    static void Read(const JsonValue& in, std::optional<V>& out) {
-        if (in.is_null()) return out.reset();
-        V value{};
-        JsonCodec<V>::Read(in, value);
-        out = std::move(value);
-    }
-    static void Write(const std::optional<V>& value, JsonValue& out) {
-        if (!value) {
-            out = nullptr;
-        } else {
-            JsonCodec<V>::Write(*value, out);
-        }
-    }
-};
-
-// A null list reads as an empty one.
-template <class V>
-struct JsonCodec<std::vector<V>> {
-    static void Read(const JsonValue& in, std::vector<V>& out) {
-        json_detail::DepthGuard guard;
-        out.clear();
-        if (in.is_null()) return;
-        if (!in.is_array()) json_detail::Mismatch(in, "array");
-        out.reserve(in.size());
-        for (const auto& item : in) {
-            V value{};
-            JsonCodec<V>::Read(item, value);
-            out.push_back(std::move(value));
-        }
-    }
-    static void Write(const std::vector<V>& values, JsonValue& out) {
-        out = JsonValue::array();
-        for (const auto& value : values) {
-            JsonValue item;
-            JsonCodec<V>::Write(value, item);
-            out.push_back(std::move(item));
-        }
-    }
-};
-
-template <class V>
-struct JsonCodec<std::map<std::string, V>> {
-    static void Read(const JsonValue& in, std::map<std::string, V>& out) {
-        json_detail::DepthGuard guard;
-        out.clear();
-        if (in.is_null()) return;
-        if (!in.is_object()) json_detail::Mismatch(in, "object");
-        for (auto it = in.begin(); it != in.end(); ++it) {
-            V value{};
-            JsonCodec<V>::Read(it.value(), value);
-            out[it.key()] = std::move(value);
-        }
-    }
-    static void Write(const std::map<std::string, V>& values, JsonValue& out) {
-        out = JsonValue::object();
-        for (const auto& [key, value] : values) JsonCodec<V>::Write(value, out[key]);
-    }
-};
-
-// A record held by value: its declared type is its run-time type, so a "$type" member, when
-// present, must name the record's own registered type. A null leaves the defaults.
-template <JsonRecord T>
-struct JsonCodec<T> {
-    static void Read(const JsonValue& in, T& out) {
-        json_detail::DepthGuard guard;
-        if (in.is_null()) return;
-        if (!in.is_object()) json_detail::Mismatch(in, "object");
-        std::string_view typeName = json_detail::TypeNameMember(in);
-        if (!typeName.empty()) {
-            const std::string* own = JsonTypeNames::Find(typeid(T));
-            if (own == nullptr || *own != typeName) {
-                throw JsonMappingError("type name '" + std::string(typeName) + "' does not name this member's type");
-            }
-        }
-        JsonFields<T>::Of().ReadMembers(in, out);
-    }
-    static void Write(const T& value, JsonValue& out) {
-        out = JsonValue::object();
-        JsonFields<T>::Of().WriteMembers(value, out);
-    }
+    Table m_Table;
 };
 
 namespace json_detail {
 
 // Reads a record held through a pointer to `Base`: the "$type" member picks a registered type
 // derived from `Base`; without one the object is a `Base`.
-template <class Base, class Make>
-auto ReadPointer(const JsonValue& in, Make make) -> decltype(make(std::unique_ptr<Base>())) {
+template <class Base>
+std::unique_ptr<Base> ReadPointer(const JsonValue& in) {
     DepthGuard guard;
     if (in.is_null()) return nullptr;
     if (!in.is_object()) Mismatch(in, "object");
@@ -350,14 +159,14 @@ auto ReadPointer(const JsonValue& in, Make make) -> decltype(make(std::unique_pt
         if (entry == nullptr) throw JsonMappingError("type name '" + std::string(typeName) + "' is not registered");
         std::unique_ptr<Base> object = entry->create();
         entry->read(in, *object);
-        return make(std::move(object));
+        return object;
     }
     if constexpr (std::is_abstract_v<Base>) {
         throw JsonMappingError("object without a type name for an abstract type");
     } else {
         auto object = std::make_unique<Base>();
         JsonFields<Base>::Of().ReadMembers(in, *object);
-        return make(std::move(object));
+        return object;
     }
 }
 
@@ -378,23 +187,29 @@ void WritePointer(const Base* object, JsonValue& out) {
     entry->write(*object, out);
 }
 
+// A copy of `object` of the same run-time type. A run-time type without a registered name cannot
+// be made: logged, null.
+template <class Base>
+std::unique_ptr<Base> CopyPointer(const Base* object, const engine::CloneMap& map) {
+    if (object == nullptr) return nullptr;
+    if constexpr (!std::is_abstract_v<Base>) {
+        if (typeid(*object) == typeid(Base)) {
+            auto copy = std::make_unique<Base>();
+            JsonFields<Base>::Of().CopyMembers(*object, *copy, map);
+            return copy;
+        }
+    }
+    const auto* entry = JsonDerivedTypes<Base>::FindByType(typeid(*object));
+    if (entry == nullptr) {
+        engine::log::Error("cannot copy an object of unregistered type {}", typeid(*object).name());
+        return nullptr;
+    }
+    std::unique_ptr<Base> copy = entry->create();
+    entry->copy(*object, *copy, map);
+    return copy;
+}
+
 }  // namespace json_detail
-
-template <JsonRecord Base>
-struct JsonCodec<std::unique_ptr<Base>> {
-    static void Read(const JsonValue& in, std::unique_ptr<Base>& out) {
-        out = json_detail::ReadPointer<Base>(in, [](std::unique_ptr<Base> p) { return p; });
-    }
-    static void Write(const std::unique_ptr<Base>& value, JsonValue& out) { json_detail::WritePointer(value.get(), out); }
-};
-
-template <JsonRecord Base>
-struct JsonCodec<std::shared_ptr<Base>> {
-    static void Read(const JsonValue& in, std::shared_ptr<Base>& out) {
-        out = json_detail::ReadPointer<Base>(in, [](std::unique_ptr<Base> p) { return std::shared_ptr<Base>(std::move(p)); });
-    }
-    static void Write(const std::shared_ptr<Base>& value, JsonValue& out) { json_detail::WritePointer(value.get(), out); }
-};
 
 // Registers `Derived` under `name` for members declared as pointers to `Base` (and `Derived`
 // itself). Names are unique across every type; register at start-up, before the first read.
@@ -408,7 +223,76 @@ void RegisterJsonType(const std::string& name) {
                                  },
                                  [](const Base& obj, JsonValue& out) {
                                      JsonFields<Derived>::Of().WriteMembers(static_cast<const Derived&>(obj), out);
+                                 },
+                                 [](const Base& src, Base& dst, const engine::CloneMap& map) {
+                                     JsonFields<Derived>::Of().CopyMembers(static_cast<const Derived&>(src),
+                                                                           static_cast<Derived&>(dst), map);
                                  }});
 }
 
+// Writes any mapped value as JSON; raises JsonMappingError (or nlohmann's errors) when it cannot.
+template <class T>
+void WriteJson(const T& value, JsonValue& out) {
+    engine::FieldCodec<T>::Write(value, out, nullptr);
+}
+
+// Reads any mapped value from JSON; raises JsonMappingError (or nlohmann's errors) when the JSON
+// does not fit.
+template <class T>
+void ReadJson(const JsonValue& in, T& value) {
+    engine::FieldCodec<T>::Read(value, in, nullptr);
+}
+
 }  // namespace fw
+
+namespace engine {
+
+// A record held by value: its declared type is its run-time type, so a "$type" member, when
+// present, must name the record's own registered type. A null leaves the defaults.
+template <class T>
+struct FieldCodec<T, std::enable_if_t<fw::JsonRecord<T>>> {
+    static void Copy(const T& src, T& dst, const CloneMap& map) { fw::JsonFields<T>::Of().CopyMembers(src, dst, map); }
+    static void Write(const T& value, fw::JsonValue& out, const FieldWriteContext*) {
+        out = fw::JsonValue::object();
+        fw::JsonFields<T>::Of().WriteMembers(value, out);
+    }
+    static void Read(T& out, const fw::JsonValue& in, FieldReadContext*) {
+        fw::json_detail::DepthGuard guard;
+        if (in.is_null()) return;
+        if (!in.is_object()) fw::json_detail::Mismatch(in, "object");
+        std::string_view typeName = fw::json_detail::TypeNameMember(in);
+        if (!typeName.empty()) {
+            const std::string* own = fw::JsonTypeNames::Find(typeid(T));
+            if (own == nullptr || *own != typeName) {
+                throw fw::JsonMappingError("type name '" + std::string(typeName) + "' does not name this member's type");
+            }
+        }
+        fw::JsonFields<T>::Of().ReadMembers(in, out);
+    }
+};
+
+template <class Base>
+struct FieldCodec<std::unique_ptr<Base>, std::enable_if_t<fw::JsonRecord<Base>>> {
+    static void Copy(const std::unique_ptr<Base>& src, std::unique_ptr<Base>& dst, const CloneMap& map) {
+        dst = fw::json_detail::CopyPointer(src.get(), map);
+    }
+    static void Write(const std::unique_ptr<Base>& value, fw::JsonValue& out, const FieldWriteContext*) {
+        fw::json_detail::WritePointer(value.get(), out);
+    }
+    static void Read(std::unique_ptr<Base>& out, const fw::JsonValue& in, FieldReadContext*) {
+        out = fw::json_detail::ReadPointer<Base>(in);
+    }
+};
+
+template <class Base>
+struct FieldCodec<std::shared_ptr<Base>, std::enable_if_t<fw::JsonRecord<Base>>> {
+    static void Copy(const std::shared_ptr<Base>& src, std::shared_ptr<Base>& dst, const CloneMap&) { dst = src; }
+    static void Write(const std::shared_ptr<Base>& value, fw::JsonValue& out, const FieldWriteContext*) {
+        fw::json_detail::WritePointer(value.get(), out);
+    }
+    static void Read(std::shared_ptr<Base>& out, const fw::JsonValue& in, FieldReadContext*) {
+        out = fw::json_detail::ReadPointer<Base>(in);
+    }
+};
+
+}  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "framework/runtime/json_value.h"
 
+#include "engine/core/field_table.h"
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -36,6 +38,8 @@ public:
         // Reads or writes the members of the derived type (not the "$type" member).
         std::function<void(const JsonValue&, Base&)> read;
         std::function<void(const Base&, JsonValue&)> write;
+        // Copies the members of the derived type from the first object into the second.
+        std::function<void(const Base&, Base&, const engine::CloneMap&)> copy;
     };
 
     static void Add(Entry entry) {

@@ -8,6 +8,9 @@
 //
 // EnumToString and EnumParse then work on Colour (the table is found by argument-dependent lookup).
 
+#include "engine/core/field_table.h"
+#include "framework/util/ascii_case.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -97,6 +100,15 @@ std::optional<E> EnumFromName(std::string_view name) {
     return std::nullopt;
 }
 
+// The first member whose name differs from `name` at most in the case of ASCII letters.
+template <NamedEnum E>
+std::optional<E> EnumFromNameIgnoringCase(std::string_view name) {
+    for (const auto& entry : kEnumTable<E>.entries) {
+        if (EqualsIgnoringAsciiCase(entry.name, name)) return entry.value;
+    }
+    return std::nullopt;
+}
+
 // A plain enumeration: the first member of that value, else its number. A flags enumeration:
 // the names of the members that make up the value, ascending by value and joined by ", ",
 // taking the largest members first (so a member that covers several bits is named alone); 0
@@ -170,3 +182,26 @@ std::optional<E> EnumParse(std::string_view text) {
 }
 
 }  // namespace fw
+
+namespace engine {
+
+// Field tables (templates, JSON records) write an enumeration that has a table as its number and
+// read it from a member name (as EnumParse takes it, else ignoring ASCII case) or from a number.
+template <class E>
+struct FieldCodec<E, std::enable_if_t<fw::NamedEnum<E>>> {
+    using Underlying = std::underlying_type_t<E>;
+    static void Copy(const E& src, E& dst, const CloneMap&) { dst = src; }
+    template <class Json>
+    static void Write(const E& v, Json& j, const FieldWriteContext*) { j = static_cast<Underlying>(v); }
+    template <class Json>
+    static void Read(E& v, const Json& j, FieldReadContext*) {
+        if (j.is_string()) {
+            const auto& text = j.template get_ref<const std::string&>();
+            if (auto parsed = fw::EnumParse<E>(text)) return void(v = *parsed);
+            if (auto named = fw::EnumFromNameIgnoringCase<E>(text)) return void(v = *named);
+        }
+        v = static_cast<E>(j.template get<Underlying>());
+    }
+};
+
+}  // namespace engine
