@@ -45,13 +45,6 @@ std::optional<std::string> FindEntry(const engine::ZipArchive& zip, const std::s
 
 }  // namespace
 
-FileMgr& FileMgr::S() {
-    static FileMgr instance;
-    static const bool initialised = (instance.OnSingletonInit(), true);
-    (void)initialised;
-    return instance;
-}
-
 void FileMgr::OnSingletonInit() {
     m_SearchDirList.push_back(PathHelper::persistentDataPath4Res());
     m_StreamingAssetsPath = PathHelper::streamingAssetsPath();

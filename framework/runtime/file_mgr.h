@@ -8,9 +8,11 @@
 // by the package's own path, "/!/" and the entry name ("<package>/!/assets/a/b.bin"), the form
 // GetFileInInner lists and OpenReadStream opens.
 //
-// One process-wide instance (S()), made on first use; tests make their own. Main thread only.
+// One process-wide instance (TSingleton's S()), made and initialised on first use; tests make
+// their own and call OnSingletonInit. Main thread only.
 
 #include "framework/runtime/bytes.h"
+#include "framework/runtime/singleton.h"
 
 #include "engine/resources/zip_archive.h"
 
@@ -23,11 +25,8 @@
 
 namespace fw {
 
-class FileMgr {
+class FileMgr : public TSingleton<FileMgr> {
 public:
-    // The instance, made and initialised on first use; it lives until the process ends.
-    static FileMgr& S();
-
     // An empty search list and no package until OnSingletonInit.
     FileMgr() = default;
     FileMgr(const FileMgr&) = delete;
@@ -36,7 +35,7 @@ public:
     // Adds the persistent "Res/" folder to the search list, takes the streaming-assets path and
     // opens the package. A package that does not open is logged ("FileMgr OnSingletonInit==》");
     // disk files still work.
-    void OnSingletonInit();
+    void OnSingletonInit() override;
 
     // Appends a folder to the search list (no duplicate check).
     void AddSearchPath(std::string dir);

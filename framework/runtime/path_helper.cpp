@@ -1,12 +1,13 @@
 #include "framework/runtime/path_helper.h"
 
+#include "framework/runtime/project_path_config.h"
+
 #include "engine/core/log.h"
 #include "engine/resources/folders.h"
 #include "engine/resources/safe_path.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 
 namespace fw {
@@ -24,23 +25,13 @@ std::string Created(std::string path) {
     return path;
 }
 
-// The safe form of a name read from outside, or nothing (logged).
-std::optional<std::string> CheckedName(std::string_view name, std::string_view operation) {
-    auto safe = engine::SafeRelativePath(name);
-    if (!safe) {
-        engine::log::Error("{} refused the name \"{}\": {}", operation, name, safe.Error());
-        return std::nullopt;
-    }
-    return std::move(safe).Value();
-}
-
 bool IsFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(fs::path(path), error);
 }
 
-// The entries of `dir` split into files and folders (links to folders count as neither), each
-// sorted by name. An unreadable folder gives nothing.
+// The entries of `dir` split into files and visible folders (links to folders count as neither),
+// each sorted by name. An unreadable folder gives nothing.
 void ListFolder(const fs::path& dir, std::vector<fs::path>& files, std::vector<fs::path>& folders) {
     std::error_code error;
     for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
@@ -48,7 +39,7 @@ void ListFolder(const fs::path& dir, std::vector<fs::path>& files, std::vector<f
         const fs::file_status status = it->symlink_status(kindError);
         if (kindError) continue;
         if (fs::is_directory(status)) {
-            folders.push_back(it->path());
+            if (!it->path().filename().string().starts_with('.')) folders.push_back(it->path());
         } else if (fs::is_regular_file(status) || (fs::is_symlink(status) && fs::is_regular_file(it->path(), kindError))) {
             files.push_back(it->path());
         }
@@ -109,28 +100,26 @@ std::string PathHelper::GetPersistentPath(std::string_view subFolder) {
 
 std::string PathHelper::GetResourcePath() { return engine::folders::ApplicationFolder().string() + "/Resources"; }
 
-std::string PathHelper::AssetsBundleExportPath() { return streamingAssetsPath() + std::string(kBundleFolder); }
-
-std::string PathHelper::GetResPathInPersistentOrStream(std::string_view relativePath) {
-    auto name = CheckedName(relativePath, "GetResPathInPersistentOrStream");
-    if (!name) return {};
-    std::string persistent = persistentDataPath4Res() + *name;
+engine::Result<std::string> PathHelper::GetResPathInPersistentOrStream(std::string_view relativePath) {
+    auto name = engine::SafeRelativePath(relativePath);
+    if (!name) return engine::Fail(name.Error());
+    std::string persistent = persistentDataPath4Res() + name.Value();
     if (IsFile(persistent)) return persistent;
-    return streamingAssetsPath() + *name;
+    return streamingAssetsPath() + name.Value();
 }
 
-std::string PathHelper::AssetsBundleName2Path(std::string_view name) {
-    return GetResPathInPersistentOrStream(std::string(kBundleFolder) + std::string(name));
+engine::Result<std::string> PathHelper::AssetsBundleName2Path(std::string_view name) {
+    return GetResPathInPersistentOrStream(std::string(ProjectPathConfig::assetsBundleRootFolder) + std::string(name));
 }
 
-std::string PathHelper::AssetBundleName2PersistPath(std::string_view name) {
-    auto safe = CheckedName(name, "AssetBundleName2PersistPath");
-    if (!safe) return {};
-    return persistentDataPath4Res() + std::string(kBundleFolder) + *safe;
+engine::Result<std::string> PathHelper::AssetBundleName2PersistPath(std::string_view name) {
+    auto safe = engine::SafeRelativePath(name);
+    if (!safe) return engine::Fail(safe.Error());
+    return persistentDataPath4Res() + std::string(ProjectPathConfig::assetsBundleRootFolder) + safe.Value();
 }
 
 std::string PathHelper::AssetsBundlePath2Name(std::string_view absPath) {
-    const std::string prefix = AssetsBundleExportPath();
+    const std::string prefix = ProjectPathConfig::assetsBundleExportPath();
     std::string out;
     for (std::size_t at = 0; at < absPath.size();) {
         if (absPath.substr(at).starts_with(prefix)) {

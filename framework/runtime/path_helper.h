@@ -9,12 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace fw {
 
 struct PathHelper {
-    // The bundle folder inside "Res/" and inside streaming assets.
-    static constexpr std::string_view kBundleFolder = "export_bundles/";
-
     // The data folder + "/".
     static std::string persistentDataPath();
     // persistentDataPath() + "Res/", created when missing.
@@ -31,22 +30,23 @@ struct PathHelper {
     // The application folder + "/Resources".
     static std::string GetResourcePath();
 
-    // streamingAssetsPath() + "export_bundles/": the prefix AssetsBundlePath2Name removes.
-    static std::string AssetsBundleExportPath();
     // persistentDataPath4Res() + relativePath when that file exists, else streamingAssetsPath() +
-    // relativePath. A relative path that is absolute or holds ".." is refused: logged, empty text.
-    static std::string GetResPathInPersistentOrStream(std::string_view relativePath);
-    static std::string AssetsBundleName2Path(std::string_view name);
-    // persistentDataPath4Res() + "export_bundles/" + name; empty (logged) for an unsafe name.
-    static std::string AssetBundleName2PersistPath(std::string_view name);
-    // `absPath` with every occurrence of AssetsBundleExportPath() removed.
+    // relativePath. A relative path that is not safe (engine::SafeRelativePath: absolute, "..",
+    // backslashes...) is refused with the reason.
+    static engine::Result<std::string> GetResPathInPersistentOrStream(std::string_view relativePath);
+    // GetResPathInPersistentOrStream("export_bundles/" + name).
+    static engine::Result<std::string> AssetsBundleName2Path(std::string_view name);
+    // persistentDataPath4Res() + "export_bundles/" + name (the downloaded copy's path).
+    static engine::Result<std::string> AssetBundleName2PersistPath(std::string_view name);
+    // `absPath` with every occurrence of ProjectPathConfig::assetsBundleExportPath() removed.
     static std::string AssetsBundlePath2Name(std::string_view absPath);
 
     // Removes the last "/" and what follows it, `floor` times (a text without "/" stays as it is).
     static std::string GetParentDir(std::string_view dir, int floor);
     // Appends the full path of every file named exactly `fileName` in `dirName` and its subfolders,
-    // a folder's files (by name) before its subfolders (by name). Links to folders are not followed;
-    // a folder that cannot be read is skipped.
+    // a folder's files (by name) before its subfolders (by name). Hidden subfolders (a name starting
+    // with ".", this platform's system folders) are skipped with their subtree; links to folders
+    // are not followed; a folder that cannot be read adds nothing.
     static void GetFileInFolder(std::string_view dirName, std::string_view fileName, std::vector<std::string>& outResult);
     // The same for folders named exactly `fileName`, each match before its own subtree.
     static void GetFolderInFolder(std::string_view dirName, std::string_view fileName, std::vector<std::string>& outResult);

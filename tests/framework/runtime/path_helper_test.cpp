@@ -50,18 +50,17 @@ TEST_F(PathHelperTest, FoldersAreMadeOnFirstUse) {
 }
 
 TEST_F(PathHelperTest, BundlePathsPreferTheDownloadedCopy) {
-    EXPECT_EQ(PathHelper::AssetsBundleName2Path("hub"), Streaming("export_bundles/hub"));
+    EXPECT_EQ(PathHelper::AssetsBundleName2Path("hub").Value(), Streaming("export_bundles/hub"));
     ASSERT_TRUE(Put(Data("Res/export_bundles/hub"), "zip"));
-    EXPECT_EQ(PathHelper::AssetsBundleName2Path("hub"), Data("Res/export_bundles/hub"));
-    EXPECT_EQ(PathHelper::AssetBundleName2PersistPath("chess"), Data("Res/export_bundles/chess"));
+    EXPECT_EQ(PathHelper::AssetsBundleName2Path("hub").Value(), Data("Res/export_bundles/hub"));
+    EXPECT_EQ(PathHelper::AssetBundleName2PersistPath("chess").Value(), Data("Res/export_bundles/chess"));
     EXPECT_EQ(PathHelper::AssetsBundlePath2Name(Streaming("export_bundles/hub")), "hub");
     EXPECT_EQ(PathHelper::AssetsBundlePath2Name("other/hub"), "other/hub");
-    EXPECT_TRUE(m_Log.Lines().empty());
 
-    EXPECT_EQ(PathHelper::AssetsBundleName2Path("../../x"), "");
-    EXPECT_EQ(PathHelper::AssetBundleName2PersistPath("/etc/passwd"), "");
-    EXPECT_EQ(PathHelper::GetResPathInPersistentOrStream("a/../../x"), "");
-    EXPECT_EQ(m_Log.Count("refused the name"), 3);
+    EXPECT_FALSE(PathHelper::AssetsBundleName2Path("../../x"));
+    EXPECT_FALSE(PathHelper::AssetBundleName2PersistPath("/etc/passwd"));
+    EXPECT_FALSE(PathHelper::GetResPathInPersistentOrStream("a/../../x"));
+    EXPECT_TRUE(m_Log.Lines().empty());
 }
 
 TEST_F(PathHelperTest, PathTexts) {
@@ -86,7 +85,7 @@ TEST_F(PathHelperTest, PathTexts) {
 
 TEST_F(PathHelperTest, FindsFilesAndFoldersByExactName) {
     const auto root = m_Temp / "tree";
-    for (const char* file : {"b/x.txt", "a/x.txt", "x.txt", "a/c/x.txt", "a/X.TXT", "x/y.txt"}) {
+    for (const char* file : {"b/x.txt", "a/x.txt", "x.txt", "a/c/x.txt", "a/X.TXT", "x/y.txt", ".git/x.txt"}) {
         ASSERT_TRUE(Put((root / file).string(), "."));
     }
     std::filesystem::create_directories(root / "a/x");
