@@ -158,9 +158,8 @@ struct FieldCodec<std::optional<T>> {
     template <class Json>
     static void Read(std::optional<T>& v, const Json& j, FieldReadContext* ctx) {
         if (j.is_null()) return v.reset();
-        T value{};
-        FieldCodec<T>::Read(value, j, ctx);
-        v = std::move(value);
+        // Read in place: a handle inside resolves later into the stored value.
+        FieldCodec<T>::Read(v.emplace(), j, ctx);
     }
 };
 
