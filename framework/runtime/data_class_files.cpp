@@ -1,10 +1,9 @@
 #include "framework/runtime/data_class_files.h"
 
-#include "framework/runtime/io_helper.h"
+#include "framework/runtime/path_helper.h"
 #include "framework/util/string_hash.h"
 
 #include "engine/core/log.h"
-#include "engine/resources/folders.h"
 
 #include <cxxabi.h>
 
@@ -16,9 +15,7 @@
 namespace fw {
 
 std::string DataClassFiles::CacheFolder() {
-    const std::string folder = engine::folders::DataFolder().string() + "/" + "/cache/";
-    IOHelper::CheckDir(folder, true);
-    return folder;
+    return PathHelper::GetPersistentPath("/cache/");
 }
 
 std::string DataClassFiles::FullTypeName(const std::type_info& type) {

@@ -11,7 +11,7 @@ struct DataClassFiles {
     // or read-only disk is not written to (and logged about) every frame.
     static constexpr double kRetryIntervalSeconds = 1.0;
 
-    // The data folder + "/" + "/cache/" (the doubled slash is kept), created when missing.
+    // PathHelper::persistentDataPath() + "/cache/" (the doubled slash is kept), created when missing.
     static std::string CacheFolder();
     // The demangled C++ name of the type with its namespaces: "games::SolitaireRecord".
     static std::string FullTypeName(const std::type_info& type);
