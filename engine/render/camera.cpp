@@ -26,9 +26,15 @@ const TypeInfo& Camera::StaticType() {
     return info;
 }
 
-void Camera::OnEnable() { Runtime::Current().Service<CameraList>().cameras.push_back(this); }
+void Camera::OnEnable() {
+    Runtime::Current().Service<CameraList>().cameras.push_back(this);
+    Runtime::Current().MarkRedraw();
+}
 
-void Camera::OnDisable() { std::erase(Runtime::Current().Service<CameraList>().cameras, this); }
+void Camera::OnDisable() {
+    std::erase(Runtime::Current().Service<CameraList>().cameras, this);
+    Runtime::Current().MarkRedraw();
+}
 
 Camera* Camera::Main() {
     auto& list = Runtime::Current().Service<CameraList>().cameras;
@@ -44,8 +50,21 @@ std::vector<Camera*> Camera::AllCameras() {
     return out;
 }
 
+Vector2 Camera::TargetPixels() const {
+    if (targetTexture) return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
+    return Runtime::Current().ScreenPixels();
+}
+
+Matrix4x4 Camera::WorldToClip(float aspect) const {
+    const float halfH = orthographicSize, halfW = orthographicSize * aspect;
+    Matrix4x4 projection;
+    projection.m[0][0] = halfW != 0 ? 1 / halfW : 0;
+    projection.m[1][1] = halfH != 0 ? 1 / halfH : 0;
+    return projection * GetTransform().WorldToLocal();
+}
+
 Vector2 Camera::PixelSize() const {
-    const Vector2 screen = Runtime::Current().ScreenPixels();
+    const Vector2 screen = TargetPixels();
     return {screen.x * viewport.width, screen.y * viewport.height};
 }
 
@@ -66,13 +85,13 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 p) const {
-    const Vector2 screen = Runtime::Current().ScreenPixels();
+    const Vector2 screen = TargetPixels();
     const Vector2 px = PixelSize();
     return {viewport.x * screen.x + p.x * px.x, viewport.y * screen.y + p.y * px.y, p.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
-    const Vector2 screen = Runtime::Current().ScreenPixels();
+    const Vector2 screen = TargetPixels();
     const Vector2 px = PixelSize();
     return {px.x > 0 ? (s.x - viewport.x * screen.x) / px.x : 0, px.y > 0 ? (s.y - viewport.y * screen.y) / px.y : 0,
             s.z};

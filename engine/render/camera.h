@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/field_table.h"
 #include "engine/core/math.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 
@@ -25,11 +26,18 @@ public:
     bool clearColor = true;
     Rect viewport{0, 0, 1, 1};  // normalised rectangle of the screen it draws into
     bool isMain = false;
+    // When set, the camera draws into this texture (a render texture) instead of the screen, and
+    // its pixel size is the texture's. Shared with whoever reads the texture.
+    TexturePtr targetTexture;
 
     bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask & (1 << layer)) != 0; }
     // Pixel size of the area it draws into.
     Vector2 PixelSize() const;
     float Aspect() const;
+    // World space to clip space (x and y in -1..1 across the viewport).
+    Matrix4x4 WorldToClip() const { return WorldToClip(Aspect()); }
+    // The same for a viewport of another width / height ratio.
+    Matrix4x4 WorldToClip(float aspect) const;
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
@@ -46,6 +54,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Pixel size of what it draws into: the target texture or the screen.
+    Vector2 TargetPixels() const;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // and world renderers (sprites, lines, particles). Sources register while enabled; the renderer
 // asks each one per camera, then sorts all items by SortKey and draws them.
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -11,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class SceneObject;
 
 class RenderSource {
 public:
@@ -33,8 +36,16 @@ public:
     void Add(RenderSource* s) { m_Sources.push_back(s); }
     void Remove(RenderSource* s) { std::erase(m_Sources, s); }
 
+    // Depth-first position of `object` among every object of the scene (parents before children,
+    // siblings in order): the hierarchy part of a SortKey. Computed once per collection pass.
+    std::int64_t HierarchyOrder(const SceneObject& object);
+    // Forgets the positions; the renderer calls it before each collection pass.
+    void InvalidateHierarchy() { m_HierarchyValid = false; }
+
 private:
     std::vector<RenderSource*> m_Sources;
+    std::unordered_map<const SceneObject*, std::int64_t> m_Hierarchy;
+    bool m_HierarchyValid = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// HeadlessBackend: renders into an off-screen RGBA surface with the software rasteriser. No window
+// and no events. The surface size is fixed at construction (540x960 by default; 1080x1920 when a
+// run asks for full size).
+
+#include "engine/render/backend.h"
+#include "engine/render/software_rasterizer.h"
+
+namespace engine {
+
+class HeadlessBackend : public RenderBackend {
+public:
+    explicit HeadlessBackend(int width = 540, int height = 960);
+
+    Vector2 ScreenSize() const override;
+    void BeginFrame(Color clear) override;
+    void BeginView(const ViewSetup& view) override;
+    void Draw(const DrawItem& item) override;
+    TexturePtr ReadPixels() override;
+    void EndFrame() override { ++m_FramesShown; }
+    void PumpEvents(InputSink*, Runtime&) override {}
+
+    // The surface itself (the last frame's pixels once a frame ended).
+    const Texture& Surface() const { return *m_Surface; }
+    int FramesShown() const { return m_FramesShown; }
+
+private:
+    TexturePtr m_Surface;
+    SoftwareRasterizer m_Raster;
+    int m_FramesShown = 0;
+};
+
+}  // namespace engine
