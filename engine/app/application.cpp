@@ -1,0 +1,171 @@
+#include "engine/app/application.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "engine/app/demo_scene.h"
+#include "engine/app/input_script.h"
+#include "engine/core/input_sink.h"
+#include "engine/core/log.h"
+#include "engine/render/headless_backend.h"
+#include "engine/render/png_io.h"
+#include "engine/render/render_service.h"
+#include "engine/render/window_backend.h"
+#include "engine/resources/folders.h"
+
+namespace engine {
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    int a = 0, b = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &a, &x, &b, &extra) != 3 || (x != 'x' && x != 'X')) return false;
+    if (a < 16 || b < 16 || a > 16384 || b > 16384) return false;
+    w = a, h = b;
+    return true;
+}
+
+void SaveScreenshot(RenderService& render, const std::string& path) {
+    TexturePtr frame = render.Capture();
+    if (!frame) {
+        log::Error("No frame to save as {}", path);
+        return;
+    }
+    auto saved = SavePng(*frame, path);
+    if (saved.Ok()) {
+        log::Info("Screenshot {} ({}x{})", path, frame->Width(), frame->Height());
+    } else {
+        log::Error("{}", saved.Error());
+    }
+}
+
+}  // namespace
+
+std::variant<AppOptions, int> ParseAppOptions(int argc, const char* const* argv) {
+    AppOptions o;
+    CLI::App app{"Tovex Games", "tovex-games"};
+    int frames = -1;
+    double seconds = -1;
+    std::uint64_t seed = 0;
+    std::string window;
+    app.add_flag("--headless", o.headless, "Run without a window (software rendering, virtual clock)");
+    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(0, 1000000000));
+    auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after T seconds (virtual when headless)")
+                           ->check(CLI::Range(0, 1000000000));
+    app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
+    app.add_option("--script", o.script, "Play an input script")->check(CLI::ExistingFile);
+    app.add_option("--data-dir", o.dataDir, "Data folder");
+    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random sources");
+    app.add_option("--window", window, "Window (or headless surface) size, WxH");
+    app.add_flag("--software", o.softwareRenderer, "Use SDL's software renderer in the window");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "tovex-games: %s\n", e.what());
+        return 2;
+    }
+    if (*framesOpt) o.frames = frames;
+    if (*secondsOpt) o.seconds = seconds;
+    if (*seedOpt) o.seed = seed;
+    if (!window.empty() && !ParseSize(window, o.width, o.height)) {
+        std::fprintf(stderr, "tovex-games: --window takes WxH, 16 to 16384 each (got \"%s\")\n", window.c_str());
+        return 2;
+    }
+    return o;
+}
+
+int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
+    std::vector<ScriptStep> steps;
+    if (!options.script.empty()) {
+        auto loaded = LoadInputScript(options.script);
+        if (!loaded) {
+            std::fprintf(stderr, "tovex-games: %s\n", loaded.Error().c_str());
+            return 2;
+        }
+        steps = std::move(loaded).Value();
+    }
+
+    std::unique_ptr<RenderBackend> backend;
+    if (options.headless) {
+        backend = std::make_unique<HeadlessBackend>(options.width, options.height);
+    } else {
+        WindowBackend::Settings settings;
+        settings.width = options.width;
+        settings.height = options.height;
+        settings.software = options.softwareRenderer;
+        auto opened = WindowBackend::Open(settings);
+        if (!opened) {
+            std::fprintf(stderr, "tovex-games: %s; run with --headless to play without a window\n", opened.Error().c_str());
+            return 2;
+        }
+        backend = std::move(opened).Value();
+    }
+    if (!options.dataDir.empty()) folders::SetDataFolder(options.dataDir);
+
+    RuntimeOptions ro;
+    ro.virtualClock = options.headless;
+    Runtime runtime(ro);
+    runtime.Service<LaunchSettings>().options = options;
+    auto& render = runtime.Service<RenderService>();
+    RenderBackend* device = backend.get();
+    render.SetBackend(std::move(backend));
+    auto& input = runtime.Service<InputHub>();
+    input.SetLocator(LocateNodeOnScreen);
+
+    firstScene();
+
+    std::unique_ptr<ScriptPlayer> player;
+    if (!steps.empty()) {
+        player = std::make_unique<ScriptPlayer>(runtime, std::move(steps),
+                                                [&render](const std::string& path) { SaveScreenshot(render, path); });
+    }
+
+    // Headless runs stop at their limits, or when the script is done (one frame without either);
+    // windows run until closed or a limit.
+    const double frameTime = ro.fixedFrameTime;
+    std::optional<std::int64_t> frameLimit;
+    if (options.frames) frameLimit = *options.frames;
+    if (options.seconds && options.headless) {
+        const auto bySeconds = static_cast<std::int64_t>(std::ceil(*options.seconds / frameTime - 1e-9));
+        frameLimit = frameLimit ? std::min(*frameLimit, bySeconds) : bySeconds;
+    }
+    const bool untilScript = options.headless && !frameLimit && player;
+    if (options.headless && !frameLimit && !player) frameLimit = 1;
+    const auto started = std::chrono::steady_clock::now();
+
+    std::int64_t frames = 0;
+    while (!runtime.QuitRequested()) {
+        if (frameLimit && frames >= *frameLimit) break;
+        if (untilScript && player->Finished()) break;
+        if (!options.headless && options.seconds &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >= *options.seconds) {
+            break;
+        }
+        const auto frameStart = std::chrono::steady_clock::now();
+        device->PumpEvents(input.Sink(), runtime);
+        runtime.Step();
+        ++frames;
+        if (!options.headless) {
+            // About 60 frames a second; a paused (minimised) window idles slower.
+            const double budget = runtime.IsPaused() ? 0.1 : frameTime;
+            std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(budget));
+        }
+    }
+    if (!options.screenshot.empty()) SaveScreenshot(render, options.screenshot);
+    log::Info("Ran {} frames", frames);
+    return 0;
+}
+
+int RunApplication(int argc, const char* const* argv, const FirstScene& firstScene) {
+    auto parsed = ParseAppOptions(argc, argv);
+    if (auto* code = std::get_if<int>(&parsed)) return *code;
+    return RunApplication(std::get<AppOptions>(parsed), firstScene);
+}
+
+}  // namespace engine

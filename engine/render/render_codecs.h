@@ -1,0 +1,42 @@
+#pragma once
+// How sprite and material handles travel through field tables. Copies share the sprite and the
+// material (as the original's shared materials); JSON names the sprite (looked up among the
+// registered sprites when read) and the material's shader.
+
+#include "engine/core/field_table.h"
+#include "engine/core/log.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_factory.h"
+
+namespace engine {
+
+template <>
+struct FieldCodec<SpritePtr> {
+    static void Copy(const SpritePtr& src, SpritePtr& dst, const CloneMap&) { dst = src; }
+    static void Write(const SpritePtr& v, nlohmann::json& j, const FieldWriteContext*) {
+        j = v ? nlohmann::json(v->Name()) : nlohmann::json();
+    }
+    static void Read(SpritePtr& v, const nlohmann::json& j, FieldReadContext*) {
+        v.reset();
+        if (!j.is_string()) return;
+        v = sprites::Find(j.get<std::string>());
+        if (!v) log::Warning("No sprite named \"{}\"", j.get<std::string>());
+    }
+};
+
+template <>
+struct FieldCodec<MaterialPtr> {
+    static void Copy(const MaterialPtr& src, MaterialPtr& dst, const CloneMap&) { dst = src; }
+    static void Write(const MaterialPtr& v, nlohmann::json& j, const FieldWriteContext*) {
+        j = v ? nlohmann::json{{"shader", v->Shader()}} : nlohmann::json();
+    }
+    static void Read(MaterialPtr& v, const nlohmann::json& j, FieldReadContext*) {
+        v.reset();
+        if (j.is_object() && j.contains("shader") && j["shader"].is_string()) {
+            v = std::make_shared<Material>(j["shader"].get<std::string>());
+        }
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/app/application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/app/demo_scene.h"
+#include "engine/app/input_script.h"
+#include "engine/core/log.h"
+#include "engine/render/png_io.h"
+
+using namespace engine;
+
+namespace {
+
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        path = std::filesystem::temp_directory_path() /
+               ("tovex_app_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(path);
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+};
+
+int RunProgram(std::vector<std::string> args) {
+    args.insert(args.begin(), "tovex-games");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return RunApplication(static_cast<int>(argv.size()), argv.data(), [] { CreateDemoScene(); });
+}
+
+// The pixel of a 540x960 screenshot at a reference point (1080x1920, origin top-left).
+Color32 At(const Texture& shot, Vector2 reference) {
+    return shot.GetPixel(static_cast<int>(reference.x * shot.Width() / 1080), static_cast<int>(reference.y * shot.Height() / 1920));
+}
+
+TexturePtr Load(const std::string& path) {
+    auto t = LoadPng(path);
+    EXPECT_TRUE(t.Ok()) << t.Error();
+    return t.Ok() ? t.Value() : std::make_shared<Texture>(1, 1);
+}
+
+}  // namespace
+
+TEST(Application, HeadlessScreenshotShowsTheDemoScene) {
+    TempDir dir;
+    ASSERT_EQ(RunProgram({"--headless", "--frames", "3", "--screenshot", dir / "out.png"}), 0);
+    auto shot = Load(dir / "out.png");
+    EXPECT_EQ(shot->Width(), 540);
+    EXPECT_EQ(shot->Height(), 960);
+    EXPECT_EQ(At(*shot, demo::kPanelPoint), demo::kPanel);
+    EXPECT_EQ(At(*shot, demo::kSunPoint), demo::kSun);
+    EXPECT_EQ(At(*shot, demo::kButtonPoint), demo::kButton);
+    EXPECT_EQ(At(*shot, demo::kBackgroundPoint), demo::kBackground);
+
+    // Full size on request; the same scene scaled.
+    ASSERT_EQ(RunProgram({"--headless", "--seconds", "0.05", "--window", "1080x1920", "--screenshot", dir / "big.png"}), 0);
+    auto big = Load(dir / "big.png");
+    EXPECT_EQ(big->Width(), 1080);
+    EXPECT_EQ(At(*big, demo::kSunPoint), demo::kSun);
+}
+
+TEST(Application, ScriptedTapOnANamedButtonChangesTheNextScreenshot) {
+    TempDir dir;
+    std::ofstream(dir / "tap.txt") << "# press the demo button\n"
+                                      "at 0 screenshot \"" << dir / "before.png" << "\"\n"
+                                      "at 0.1 tap Button\n"
+                                      "at 0.3 screenshot \"" << dir / "after.png" << "\"\n"
+                                      "at 0.4 tap 540 1610   # the same button by its reference point\n";
+    ASSERT_EQ(RunProgram({"--headless", "--script", dir / "tap.txt", "--screenshot", dir / "last.png"}), 0);
+    EXPECT_EQ(At(*Load(dir / "before.png"), demo::kButtonPoint), demo::kButton);
+    EXPECT_EQ(At(*Load(dir / "after.png"), demo::kButtonPoint), demo::kButtonPressed);
+    EXPECT_EQ(At(*Load(dir / "last.png"), demo::kButtonPoint), demo::kButton);
+}
+
+TEST(Application, RefusesBadFlagsAndScriptsWithOneLine) {
+    TempDir dir;
+    EXPECT_EQ(RunProgram({"--headless", "--frames", "x"}), 2);
+    EXPECT_EQ(RunProgram({"--headless", "--window", "12x"}), 2);
+    EXPECT_EQ(RunProgram({"--headless", "--script", dir / "missing.txt"}), 2);
+    std::ofstream(dir / "bad.txt") << "at 0 tap 1 2\nat 0.5 jump\n";
+    EXPECT_EQ(RunProgram({"--headless", "--script", dir / "bad.txt"}), 2);
+
+    // A tap on a node that is not there is logged; the run goes on.
+    std::ofstream(dir / "ghost.txt") << "at 0 tap Nowhere/Button\n";
+    LogCapture log;
+    EXPECT_EQ(RunProgram({"--headless", "--script", dir / "ghost.txt"}), 0);
+    EXPECT_TRUE(log.Contains("no node \"Nowhere/Button\""));
+}
+
+TEST(Application, WithoutADisplaySaysSoAndFails) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::filesystem::exists("/dev/dri/card0")) {
+        GTEST_SKIP() << "this machine has a display";
+    }
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = driver ? driver : "";
+    ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(RunProgram({"--frames", "1"}), 2);
+    if (driver) ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+}
+
+TEST(InputScript, ParsesStepsAndNamesTheBadLine) {
+    auto ok = ParseInputScript("at 1 drag 0 0 100 200 0.5\nat 0.5 text \"a \\\"b\\\"\"\n\n  # note\nat 0 key Return\n"
+                               "at 2 drag Board/Cell 0 300\nat 3 screenshot x.png",
+                               "s");
+    ASSERT_TRUE(ok.Ok()) << ok.Error();
+    const auto& steps = ok.Value();
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Key);  // sorted by time
+    EXPECT_EQ(steps[1].text, "a \"b\"");
+    EXPECT_EQ(steps[2].to, (Vector2{100, 200}));
+    EXPECT_FLOAT_EQ(steps[2].duration, 0.5f);
+    EXPECT_EQ(steps[3].node, "Board/Cell");
+    EXPECT_EQ(steps[3].to, (Vector2{0, 300}));
+
+    struct Bad {
+        const char* text;
+        const char* error;
+    };
+    for (const Bad& b : {Bad{"tap 1 2", "s:1: expected"}, Bad{"\nat -1 tap 1 2", "s:2: expected"},
+                         Bad{"at 0 tap 1 2 3", "s:1: tap takes"}, Bad{"at 0 drag 1 2", "s:1: drag takes"},
+                         Bad{"at 0 key NoSuchKey", "s:1: unknown key"}, Bad{"at 0 text \"open", "s:1: unclosed"},
+                         Bad{"at nan tap 1 2", "s:1: expected"}, Bad{"at 0 fly", "s:1: unknown action"}}) {
+        auto r = ParseInputScript(b.text, "s");
+        ASSERT_FALSE(r.Ok()) << b.text;
+        EXPECT_NE(r.Error().find(b.error), std::string::npos) << r.Error();
+    }
+}
