@@ -55,7 +55,7 @@ std::variant<AppOptions, int> ParseAppOptions(int argc, const char* const* argv)
     app.add_flag("--headless", o.headless, "Run without a window (software rendering, virtual clock)");
     auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(0, 1000000000));
     auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after T seconds (virtual when headless)")
-                           ->check(CLI::Range(0, 1000000000));
+                           ->check(CLI::Range(0.0, 1.0e7));
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     app.add_option("--script", o.script, "Play an input script")->check(CLI::ExistingFile);
     app.add_option("--data-dir", o.dataDir, "Data folder");
