@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/png_io.h"
+#include "engine/render/render_types.h"
 #include "engine/render/render_service.h"
 #include "engine/render/window_backend.h"
 #include "engine/resources/folders.h"
@@ -107,6 +108,7 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
         backend = std::move(opened).Value();
     }
     if (!options.dataDir.empty()) folders::SetDataFolder(options.dataDir);
+    RegisterRenderTypes();
 
     RuntimeOptions ro;
     ro.virtualClock = options.headless;
