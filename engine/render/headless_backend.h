@@ -3,6 +3,8 @@
 // and no events. The surface size is fixed at construction (540x960 by default; 1080x1920 when a
 // run asks for full size).
 
+#include <optional>
+
 #include "engine/render/backend.h"
 #include "engine/render/software_rasterizer.h"
 
@@ -17,7 +19,7 @@ public:
     void BeginView(const ViewSetup& view) override;
     void Draw(const DrawItem& item) override;
     TexturePtr ReadPixels() override;
-    void EndFrame() override { ++m_FramesShown; }
+    void EndFrame() override;
     void PumpEvents(InputSink*, Runtime&) override {}
 
     // The surface itself (the last frame's pixels once a frame ended).
@@ -25,7 +27,12 @@ public:
     int FramesShown() const { return m_FramesShown; }
 
 private:
+    void FlushClear();
+
     TexturePtr m_Surface;
+    // The frame's clear colour, applied before the first draw unless the first view clears the
+    // whole surface anyway (one full-surface fill a frame, not two).
+    std::optional<Color32> m_PendingClear;
     SoftwareRasterizer m_Raster;
     int m_FramesShown = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/software_rasterizer.h"
 
+#include "engine/render/pixel_blend.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -7,28 +9,14 @@
 namespace engine {
 namespace {
 
-// x * y / 255, rounded, exact for 0..255 inputs.
-inline std::uint32_t Mul255(std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t t = x * y + 128;
-    return (t + (t >> 8)) >> 8;
-}
+using pixels::Mul255;
 
 inline std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::clamp(static_cast<int>(v + 0.5f), 0, 255));
 }
 
-// Source over destination, straight alpha.
 inline void Blend(Color32& d, std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
-    if (a == 0) return;
-    if (a == 255) {
-        d = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
-        return;
-    }
-    const std::uint32_t ia = 255 - a;
-    d.r = static_cast<std::uint8_t>(Mul255(r, a) + Mul255(d.r, ia));
-    d.g = static_cast<std::uint8_t>(Mul255(g, a) + Mul255(d.g, ia));
-    d.b = static_cast<std::uint8_t>(Mul255(b, a) + Mul255(d.b, ia));
-    d.a = static_cast<std::uint8_t>(a + Mul255(d.a, ia));
+    pixels::BlendOne(d, r, g, b, a);
 }
 
 // Texel lookups. u, v in 0..1 with v = 0 at the bottom; the texture's row 0 is its top.
@@ -212,11 +200,10 @@ bool SoftwareRasterizer::DrawRectQuad(const ScreenVertex* q, const Texture* text
     const auto stride = static_cast<std::size_t>(m_Target->Width());
     Color32* out = m_Target->MutablePixels().data();
 
+    const Color32 tint{static_cast<std::uint8_t>(cr), static_cast<std::uint8_t>(cg), static_cast<std::uint8_t>(cb),
+                       static_cast<std::uint8_t>(ca)};
     if (!texture) {
-        for (int y = py0; y < py1; ++y) {
-            Color32* row = out + static_cast<std::size_t>(y) * stride;
-            for (int x = px0; x < px1; ++x) Blend(row[x], cr, cg, cb, ca);
-        }
+        for (int y = py0; y < py1; ++y) pixels::BlendSolid(out + static_cast<std::size_t>(y) * stride + px0, px1 - px0, tint);
         return true;
     }
 
@@ -224,42 +211,139 @@ bool SoftwareRasterizer::DrawRectQuad(const ScreenVertex* q, const Texture* text
     const float dudx = (br.u - bl.u) / (xb - xa), dvdy = (tl.v - bl.v) / (yb - ya);
     const float u0 = bl.u + (static_cast<float>(px0) + 0.5f - xa) * dudx;
     const bool white = cr == 255 && cg == 255 && cb == 255 && ca == 255;
-    // Texels map one to one onto pixels, centre on centre: bilinear equals point sampling.
     const float texelsPerPixelX = dudx * static_cast<float>(s.width), texelsPerPixelY = -dvdy * static_cast<float>(s.height);
-    const float sx = u0 * static_cast<float>(s.width) - 0.5f;
-    const float sy0 = (1 - (bl.v + (static_cast<float>(py0) + 0.5f - ya) * dvdy)) * static_cast<float>(s.height) - 0.5f;
-    const bool aligned = Near(std::fabs(texelsPerPixelX), 1) && Near(std::fabs(texelsPerPixelY), 1) &&
-                         Near(sx, std::round(sx)) && Near(sy0, std::round(sy0));
-    if (!s.bilinear || aligned) {
-        // Fixed-point (16.16) texel column stepping.
+    // One texel a pixel (sprites and glyphs drawn at their own size): the nearest texel, whatever
+    // the sub-pixel offset, so they stay sharp and take the cheap path.
+    const bool oneToOne = Near(std::fabs(texelsPerPixelX), 1) && Near(std::fabs(texelsPerPixelY), 1);
+    const int n = px1 - px0;
+    if (!s.bilinear || oneToOne) {
+        // Texel columns in 16.16 fixed point.
         const double colStart = static_cast<double>(u0) * s.width;
         const auto fx0 = static_cast<std::int64_t>(std::floor(colStart * 65536.0));
-        const auto dfx = static_cast<std::int64_t>(std::llround(static_cast<double>(dudx) * s.width * 65536.0));
+        const std::int64_t dfx = oneToOne ? (texelsPerPixelX > 0 ? 65536 : -65536)
+                                          : static_cast<std::int64_t>(std::llround(static_cast<double>(texelsPerPixelX) * 65536.0));
+        const int firstCol = static_cast<int>(fx0 >> 16);
+        const int lastCol = static_cast<int>((fx0 + dfx * (n - 1)) >> 16);
+        const bool contiguous = dfx == 65536 && firstCol >= 0 && lastCol < s.width;
         for (int y = py0; y < py1; ++y) {
             const float v = bl.v + (static_cast<float>(y) + 0.5f - ya) * dvdy;
             const int ty = std::clamp(static_cast<int>(std::floor((1 - v) * static_cast<float>(s.height))), 0, s.height - 1);
             const Color32* texRow = s.pixels + static_cast<std::size_t>(ty) * static_cast<std::size_t>(s.width);
-            Color32* row = out + static_cast<std::size_t>(y) * stride;
+            Color32* row = out + static_cast<std::size_t>(y) * stride + px0;
+            if (contiguous) {
+                pixels::BlendSpan(row, texRow + firstCol, n, tint);
+                continue;
+            }
             std::int64_t fx = fx0;
-            for (int x = px0; x < px1; ++x, fx += dfx) {
-                const int tx = std::clamp(static_cast<int>(fx >> 16), 0, s.width - 1);
-                const Color32 t = texRow[tx];
+            for (int i = 0; i < n; ++i, fx += dfx) {
+                const Color32 t = texRow[std::clamp(static_cast<int>(fx >> 16), 0, s.width - 1)];
+                const std::uint32_t a = white ? t.a : Mul255(ca, t.a);
+                if (a == 0) continue;
                 if (white) {
-                    Blend(row[x], t.r, t.g, t.b, t.a);
+                    Blend(row[i], t.r, t.g, t.b, a);
                 } else {
-                    Blend(row[x], Mul255(cr, t.r), Mul255(cg, t.g), Mul255(cb, t.b), Mul255(ca, t.a));
+                    Blend(row[i], Mul255(cr, t.r), Mul255(cg, t.g), Mul255(cb, t.b), a);
                 }
             }
         }
         return true;
     }
-    for (int y = py0; y < py1; ++y) {
+    // Bilinear in fixed point: 16.16 columns, 8-bit weights.
+    const auto fx0 = static_cast<std::int64_t>(std::floor((static_cast<double>(u0) * s.width - 0.5) * 65536.0));
+    const auto dfx = static_cast<std::int64_t>(std::llround(static_cast<double>(texelsPerPixelX) * 65536.0));
+    const auto stexW = static_cast<std::size_t>(s.width);
+    const auto rowAt = [&](int y, std::uint32_t& wy) {
         const float v = bl.v + (static_cast<float>(y) + 0.5f - ya) * dvdy;
-        Color32* row = out + static_cast<std::size_t>(y) * stride;
-        float u = u0;
-        for (int x = px0; x < px1; ++x, u += dudx) {
-            const Color32 t = s.Linear(u, v);
-            Blend(row[x], Mul255(cr, t.r), Mul255(cg, t.g), Mul255(cb, t.b), Mul255(ca, t.a));
+        const float fy = (1 - v) * static_cast<float>(s.height) - 0.5f;
+        const float fly = std::floor(fy);
+        wy = static_cast<std::uint32_t>((fy - fly) * 256.0f);
+        return static_cast<int>(fly);
+    };
+    // Samples stay inside the quad's own texels, so slices of a nine-slice sprite and glyphs of an
+    // atlas never bleed into their neighbours.
+    const float uLo = std::min(bl.u, br.u), uHi = std::max(bl.u, br.u), vLo = std::min(bl.v, tl.v), vHi = std::max(bl.v, tl.v);
+    const int colMin = std::clamp(static_cast<int>(std::floor(uLo * static_cast<float>(s.width) + 1e-3f)), 0, s.width - 1);
+    const int colMax = std::clamp(static_cast<int>(std::ceil(uHi * static_cast<float>(s.width) - 1e-3f)) - 1, colMin, s.width - 1);
+    const int rowMin = std::clamp(static_cast<int>(std::floor((1 - vHi) * static_cast<float>(s.height) + 1e-3f)), 0, s.height - 1);
+    const int rowMax =
+        std::clamp(static_cast<int>(std::ceil((1 - vLo) * static_cast<float>(s.height) - 1e-3f)) - 1, rowMin, s.height - 1);
+    const auto texel = [&](int col, int row) {
+        return s.pixels[static_cast<std::size_t>(std::clamp(row, rowMin, rowMax)) * stexW +
+                        static_cast<std::size_t>(std::clamp(col, colMin, colMax))];
+    };
+    const auto mix = [](std::uint32_t pa, std::uint32_t pb, std::uint32_t pc, std::uint32_t pd, std::uint32_t wx,
+                        std::uint32_t wy) {
+        const std::uint32_t upper = pa * (256 - wx) + pb * wx, lower = pc * (256 - wx) + pd * wx;
+        return (upper * (256 - wy) + lower * wy + (1u << 15)) >> 16;
+    };
+    // Stretched slices of drawn shapes are mostly flat: when every texel row of the sampled region
+    // is one colour, a pixel row is one colour; when every column is, all pixel rows are alike.
+    std::uint32_t wyFirst = 0, wyLast = 0;
+    const int rowFirst = rowAt(py0, wyFirst), rowLast = rowAt(py1 - 1, wyLast);
+    const int regionR0 = std::clamp(std::min(rowFirst, rowLast), rowMin, rowMax);
+    const int regionR1 = std::clamp(std::max(rowFirst, rowLast) + 1, rowMin, rowMax);
+    const int colA = static_cast<int>(fx0 >> 16), colB = static_cast<int>((fx0 + dfx * (n - 1)) >> 16);
+    const int regionC0 = std::clamp(std::min(colA, colB), colMin, colMax);
+    const int regionC1 = std::clamp(std::max(colA, colB) + 1, colMin, colMax);
+    const long regionArea = static_cast<long>(regionR1 - regionR0 + 1) * (regionC1 - regionC0 + 1);
+    bool rowsFlat = false, colsFlat = false;
+    if (regionArea * 2 <= static_cast<long>(n) * (py1 - py0)) {
+        rowsFlat = colsFlat = true;
+        for (int r = regionR0; r <= regionR1 && (rowsFlat || colsFlat); ++r) {
+            for (int c = regionC0; c <= regionC1; ++c) {
+                const Color32 t = texel(c, r);
+                if (rowsFlat && !(t == texel(regionC0, r))) rowsFlat = false;
+                if (colsFlat && !(t == texel(c, regionR0))) colsFlat = false;
+            }
+        }
+    }
+    const auto modulated = [&](std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint32_t a) {
+        return Color32{static_cast<std::uint8_t>(Mul255(cr, r)), static_cast<std::uint8_t>(Mul255(cg, g)),
+                       static_cast<std::uint8_t>(Mul255(cb, b)), static_cast<std::uint8_t>(Mul255(ca, a))};
+    };
+    if (rowsFlat) {
+        for (int y = py0; y < py1; ++y) {
+            std::uint32_t wy = 0;
+            const int r = rowAt(y, wy);
+            const Color32 a = texel(regionC0, r), c = texel(regionC0, r + 1);
+            pixels::BlendSolid(out + static_cast<std::size_t>(y) * stride + px0, n,
+                      modulated(mix(a.r, a.r, c.r, c.r, 0, wy), mix(a.g, a.g, c.g, c.g, 0, wy),
+                                mix(a.b, a.b, c.b, c.b, 0, wy), mix(a.a, a.a, c.a, c.a, 0, wy)));
+        }
+        return true;
+    }
+    if (colsFlat) {
+        m_Row.resize(static_cast<std::size_t>(n));
+        std::int64_t fx = fx0;
+        for (int i = 0; i < n; ++i, fx += dfx) {
+            const int x0 = static_cast<int>(fx >> 16);
+            const auto wx = static_cast<std::uint32_t>((fx >> 8) & 255);
+            const Color32 a = texel(x0, regionR0), b = texel(x0 + 1, regionR0);
+            m_Row[static_cast<std::size_t>(i)] = modulated(mix(a.r, b.r, a.r, b.r, wx, 0), mix(a.g, b.g, a.g, b.g, wx, 0),
+                                                           mix(a.b, b.b, a.b, b.b, wx, 0), mix(a.a, b.a, a.a, b.a, wx, 0));
+        }
+        for (int y = py0; y < py1; ++y) {
+            pixels::BlendSpan(out + static_cast<std::size_t>(y) * stride + px0, m_Row.data(), n, Color32{255, 255, 255, 255});
+        }
+        return true;
+    }
+    for (int y = py0; y < py1; ++y) {
+        std::uint32_t wy = 0;
+        const int fly = rowAt(y, wy);
+        const int r0 = std::clamp(fly, rowMin, rowMax), r1 = std::clamp(fly + 1, rowMin, rowMax);
+        const Color32* top = s.pixels + static_cast<std::size_t>(r0) * stexW;
+        const Color32* bottom = s.pixels + static_cast<std::size_t>(r1) * stexW;
+        Color32* row = out + static_cast<std::size_t>(y) * stride + px0;
+        std::int64_t fx = fx0;
+        for (int i = 0; i < n; ++i, fx += dfx) {
+            const int x0 = static_cast<int>(fx >> 16);
+            const auto wx = static_cast<std::uint32_t>((fx >> 8) & 255);
+            const int c0 = std::clamp(x0, colMin, colMax), c1 = std::clamp(x0 + 1, colMin, colMax);
+            const Color32 a = top[c0], b = top[c1], c = bottom[c0], d = bottom[c1];
+            const std::uint32_t alpha = Mul255(ca, mix(a.a, b.a, c.a, d.a, wx, wy));
+            if (alpha == 0) continue;
+            Blend(row[i], Mul255(cr, mix(a.r, b.r, c.r, d.r, wx, wy)), Mul255(cg, mix(a.g, b.g, c.g, d.g, wx, wy)),
+                  Mul255(cb, mix(a.b, b.b, c.b, d.b, wx, wy)), alpha);
         }
     }
     return true;

@@ -46,6 +46,7 @@ private:
     ViewSetup m_View;
     Bounds m_ViewBounds{0, 0, 0, 0};
     std::vector<ScreenVertex> m_Scratch;  // the current item's projected vertices, reused
+    std::vector<Color32> m_Row;           // one row of samples, reused
 };
 
 }  // namespace engine
