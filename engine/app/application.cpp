@@ -11,6 +11,7 @@
 #include "engine/app/input_script.h"
 #include "engine/core/input_sink.h"
 #include "engine/core/log.h"
+#include "engine/platform/platform_random.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/png_io.h"
 #include "engine/render/render_types.h"
@@ -51,7 +52,7 @@ std::variant<AppOptions, int> ParseAppOptions(int argc, const char* const* argv)
     CLI::App app{"Tovex Games", "tovex-games"};
     int frames = -1;
     double seconds = -1;
-    std::uint64_t seed = 0;
+    std::uint32_t seed = 0;
     std::string window;
     app.add_flag("--headless", o.headless, "Run without a window (software rendering, virtual clock)");
     auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(0, 1000000000));
@@ -116,7 +117,10 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     runtime.Service<LaunchSettings>().options = options;
     auto& render = runtime.Service<RenderService>();
     RenderBackend* device = backend.get();
+    if (auto* window = dynamic_cast<WindowBackend*>(device)) window->ReportScreen(runtime);
     render.SetBackend(std::move(backend));
+    // The engine's random source; the layers above seed theirs from LaunchSettings (N+1, N+2).
+    if (options.seed) random::Seed(*options.seed);
     auto& input = runtime.Service<InputHub>();
     input.SetLocator(LocateNodeOnScreen);
 

@@ -31,7 +31,7 @@ struct AppOptions {
     std::string screenshot;
     std::string script;
     std::string dataDir;
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint32_t> seed;  // the engine's random source takes it as is
     int width = 540, height = 960;
     bool softwareRenderer = false;
 };

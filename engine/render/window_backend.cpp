@@ -95,14 +95,38 @@ float WindowBackend::Dpi() const {
     return ddpi;
 }
 
+namespace {
+DisplayMode ToMode(const SDL_DisplayMode& m) {
+    DisplayMode d;
+    d.width = m.w;
+    d.height = m.h;
+    d.refreshRate = {static_cast<std::uint32_t>(m.refresh_rate > 0 ? m.refresh_rate : 60), 1};
+    return d;
+}
+}  // namespace
+
+DisplayMode WindowBackend::CurrentDisplayMode() const {
+    SDL_DisplayMode m{};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(m_Window));
+    if (SDL_GetCurrentDisplayMode(display, &m) != 0) return DisplayMode{};
+    return ToMode(m);
+}
+
 std::vector<DisplayMode> WindowBackend::DisplayModes() const {
     std::vector<DisplayMode> modes;
     const int display = std::max(0, SDL_GetWindowDisplayIndex(m_Window));
     for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
         SDL_DisplayMode m{};
-        if (SDL_GetDisplayMode(display, i, &m) == 0) modes.push_back({m.w, m.h, m.refresh_rate});
+        if (SDL_GetDisplayMode(display, i, &m) == 0) modes.push_back(ToMode(m));
     }
+    if (modes.empty()) modes.push_back(CurrentDisplayMode());
     return modes;
+}
+
+void WindowBackend::ReportScreen(Runtime& runtime) const {
+    Screen& screen = runtime.Service<Screen>();
+    screen.SetDpi(Dpi());
+    screen.SetDisplayModes(CurrentDisplayMode(), DisplayModes());
 }
 
 void WindowBackend::BeginFrame(Color clear) {
@@ -269,6 +293,9 @@ void WindowBackend::HandleEvent(const SDL_Event& e, InputSink* sink, Runtime& ru
                     if (runtime.IsPaused()) runtime.SetPaused(false);
                     runtime.MarkRedraw();
                     break;
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    ReportScreen(runtime);
+                    [[fallthrough]];
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_EXPOSED:
                     m_Box = Letterbox::Fit(OutputSize(), kReference);

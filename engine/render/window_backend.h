@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/result.h"
+#include "engine/platform/screen.h"
 #include "engine/render/backend.h"
 
 namespace engine {
@@ -25,10 +26,6 @@ struct Letterbox {
     // Output pixels (origin top-left) to reference screen pixels (origin bottom-left), and back.
     Vector2 ToScreen(Vector2 output, Vector2 reference) const;
     Vector2 ToOutput(Vector2 screen, Vector2 reference) const;
-};
-
-struct DisplayMode {
-    int width = 0, height = 0, refreshRate = 0;
 };
 
 class WindowBackend : public RenderBackend {
@@ -50,11 +47,15 @@ public:
     void EndFrame() override;
     void PumpEvents(InputSink* sink, Runtime& runtime) override;
 
-    // What the window knows of the display, for the screen settings.
+    // What the window knows of the display.
     Vector2 WindowSize() const;
     Vector2 OutputSize() const;  // drawable pixels (larger than the window on high-dpi displays)
     float Dpi() const;
+    DisplayMode CurrentDisplayMode() const;
     std::vector<DisplayMode> DisplayModes() const;
+    // Hands dpi and display modes to the runtime's Screen (at start and when the window moves to
+    // another display).
+    void ReportScreen(Runtime& runtime) const;
     bool Accelerated() const { return m_Accelerated; }
     const std::string& RendererName() const { return m_RendererName; }
 

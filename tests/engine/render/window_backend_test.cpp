@@ -78,6 +78,9 @@ TEST(WindowBackend, TranslatesDeviceEventsAndWindowState) {
     EXPECT_EQ(window.ScreenSize(), (Vector2{1080, 1920}));
     Runtime runtime;
     Recorder sink;
+    window.ReportScreen(runtime);
+    EXPECT_FALSE(runtime.Service<Screen>().Resolutions().empty());
+    EXPECT_GT(runtime.Service<Screen>().Dpi(), 0);
 
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
