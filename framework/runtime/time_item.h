@@ -20,7 +20,7 @@ namespace fw {
 template <class T>
 using Run = engine::Delegate<void(T)>;
 
-class TimeItem : public IBinaryHeapElement, public ICacheAble, public std::enable_shared_from_this<TimeItem> {
+class TimeItem final : public IBinaryHeapElement, public ICacheAble, public std::enable_shared_from_this<TimeItem> {
 public:
     TimeItem() = default;
     TimeItem(const TimeItem&) = delete;

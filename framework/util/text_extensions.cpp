@@ -22,6 +22,16 @@ namespace {
 
 constexpr std::array<std::string_view, 8> kSymbol = {"K", "M", "B", "T", "aa", "ab", "ac", "ad"};
 
+// "," before the last three characters (the text has more than three).
+std::string WithThousandsComma(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 1);
+    out.append(text.substr(0, text.size() - 3));
+    out += ',';
+    out.append(text.substr(text.size() - 3));
+    return out;
+}
+
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
@@ -97,9 +107,7 @@ std::string NumToString(std::string_view num) {
         return std::string(num);
     }
     if (length < 7) {
-        std::string out(num);
-        out.insert(length - 3, ",");
-        return out;
+        return WithThousandsComma(num);
     }
     const std::size_t symbol = (length - 6) / 3;
     if (symbol >= kSymbol.size()) {
@@ -119,7 +127,7 @@ std::string NumToString(std::string_view num) {
         head = std::to_string(value + 1);
     }
     if (head.size() > 3) {
-        head.insert(head.size() - 3, ",");
+        head = WithThousandsComma(head);
     }
     return head + std::string(kSymbol[symbol]);
 }
