@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,28 @@ TEST_F(TimerTest, BoundCallbacksOfDestroyedObjectsAreSkipped) {
     EXPECT_EQ(ticksSeen, 1);
     engine::DestroyImmediate(&object);
     m_Runtime.RunFrames(3);  // the forever timer still fires, into nothing
+}
+
+using TimerThreadedTest = TimerTest;
+
+TEST_F(TimerThreadedTest, AnotherThreadMayLookUpAndCancelWhileFramesRun) {
+    std::vector<int> ids;
+    for (int i = 0; i < 200; ++i) ids.push_back(m_Timer.Post2Really(Record("t"), 0.0f, -1));
+    std::atomic<bool> done{false};
+    std::thread canceller([&] {
+        for (int id : ids) {
+            EXPECT_NE(TimeItem::GetTimeItemByID(id), nullptr);
+            EXPECT_TRUE(m_Timer.Cancel(id));
+        }
+        done = true;
+    });
+    while (!done) m_Runtime.Step();
+    canceller.join();
+    m_Runtime.Step();
+    const std::size_t fired = m_Fired.size();
+    m_Runtime.RunFrames(3);
+    EXPECT_EQ(m_Fired.size(), fired);
+    for (int id : ids) EXPECT_FALSE(m_Timer.Cancel(id));
 }
 
 TEST(TimerLifetime, QueuedItemsAreReleasedWithTheService) {
