@@ -199,6 +199,30 @@ TEST_F(TimerTest, BoundCallbacksOfDestroyedObjectsAreSkipped) {
     m_Runtime.RunFrames(3);  // the forever timer still fires, into nothing
 }
 
+TEST_F(TimerTest, ManyTimersStayFindableUntilTheyFinish) {
+    // Enough timers to grow the id table several times, finishing in a scattered order.
+    std::vector<int> ids;
+    std::vector<float> delays;
+    int fired = 0;
+    for (int i = 0; i < 5000; ++i) {
+        delays.push_back(static_cast<float>((i * 7919) % 97) / 60.0f);
+        ids.push_back(m_Timer.Post2Scale([&fired](int) { ++fired; }, delays.back()));
+    }
+    for (std::size_t i = 0; i < ids.size(); i += 3) EXPECT_TRUE(m_Timer.Cancel(ids[i]));
+    m_Runtime.Run(0.8);
+    const float now = m_Timer.currentScaleTime();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const bool due = delays[i] < now;
+        // A cancelled timer not yet due may still wait in its queue, so only due ones are checked.
+        if (i % 3 != 0 || due) {
+            EXPECT_EQ(TimeItem::GetTimeItemByID(ids[i]) != nullptr, !due) << i;
+        }
+    }
+    m_Runtime.Run(1.0);
+    EXPECT_EQ(fired, 5000 - 1667);
+    for (int id : ids) EXPECT_EQ(TimeItem::GetTimeItemByID(id), nullptr);
+}
+
 using TimerThreadedTest = TimerTest;
 
 TEST_F(TimerThreadedTest, AnotherThreadMayLookUpAndCancelWhileFramesRun) {
