@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 #include "framework/runtime/action_queue.h"
 #include "framework/runtime/hosted_singleton.h"
