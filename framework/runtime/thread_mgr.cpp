@@ -1,5 +1,8 @@
 #include "framework/runtime/thread_mgr.h"
 
+#include "engine/async/thread_pool.h"
+#include "engine/core/runtime.h"
+#include "framework/runtime/guarded_call.h"
 #include "framework/util/log.h"
 
 namespace fw {
@@ -7,11 +10,11 @@ namespace fw {
 void ThreadMgr::Init() { Log::Log_FrameWork("[ThreadMgr] init"); }
 
 void ThreadMgr::RunOnWorkThread(std::function<void()> action) {
-    const std::lock_guard lock(m_WorkerLock);
-    if (!m_Worker) {
-        m_Worker = std::make_unique<ThreadHandler>("ThreadMgr worker");
+    if (!action) {
+        return;
     }
-    m_Worker->PostAction(std::move(action));
+    engine::Runtime::Current().Service<engine::ThreadPool>().Post(
+        [action = std::move(action)] { GuardedCall("work_thread:", action); });
 }
 
 }  // namespace fw

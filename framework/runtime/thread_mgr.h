@@ -5,13 +5,10 @@
 // taken when nothing is queued). The vendor SDK callbacks arrive this way.
 
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <string_view>
 
 #include "framework/runtime/action_queue.h"
 #include "framework/runtime/hosted_singleton.h"
-#include "framework/runtime/thread_handler.h"
 
 namespace fw {
 
@@ -28,8 +25,8 @@ public:
     void Init();
     // Any thread.
     void RunOnMainThread(std::function<void()> action) { m_Actions.Push(std::move(action)); }
-    // Runs the action on a worker thread of the manager (started on first use, joined when the
-    // manager is destroyed); an exception there writes "work_thread:" + its message.
+    // Main thread. Runs the action on the runtime's thread pool; an exception there writes
+    // "work_thread:" + its message. An action still queued when the runtime ends is dropped.
     void RunOnWorkThread(std::function<void()> action);
 
 protected:
@@ -37,8 +34,6 @@ protected:
 
 private:
     ActionQueue m_Actions;
-    std::mutex m_WorkerLock;
-    std::unique_ptr<ThreadHandler> m_Worker;  // guarded by m_WorkerLock
 };
 
 }  // namespace fw
