@@ -6,6 +6,7 @@
 #include "framework/runtime/app_config.h"
 #include "framework/runtime/io_helper.h"
 #include "framework/runtime/secure_settings.h"
+#include "framework/runtime/thread_mgr.h"
 
 namespace hub {
 namespace {
@@ -49,7 +50,9 @@ engine::Routine ApplicationMgr::InitAppEnvironment() {
 engine::Routine ApplicationMgr::InitFramework() {
     fw::AppConfig::S().InitAppConfig();
     InstallSecureSettings();
-    // Then: thread manager, version and new-user bookkeeping, resource manager, localisation.
+    // Made here, on the main thread, before any SDK thread can queue to it.
+    if (fw::ThreadMgr* threads = fw::ThreadMgr::S()) threads->Init();
+    // Then: version and new-user bookkeeping, resource manager, localisation.
     ShowLogoPanel();
     co_await engine::Wait::Frame();
     // The game list is built here.

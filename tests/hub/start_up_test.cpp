@@ -72,11 +72,14 @@ TEST_F(StartUpTest, UnderFlagsAllTheStagesShowTheirFrameLayout) {
     EXPECT_EQ(manager->Owner().Name(), "Singleton of ApplicationMgr");
     EXPECT_TRUE(lines[0].empty());
     // Frame 1: the environment stage ends (its cost line still filtered by the default flags),
-    // the framework stage applies the configuration twice.
-    ASSERT_EQ(lines[1].size(), 3u);
+    // the framework stage applies the configuration twice and starts the thread manager.
+    ASSERT_EQ(lines[1].size(), 4u);
     EXPECT_EQ(lines[1][0], "appMode:ReleaseMode logFlag:ALL debugmode:Off");
     EXPECT_EQ(lines[1][1], "<color=#808080>[AppConfig] init</color>");
     EXPECT_EQ(lines[1][2], "<color=#808080>[AppConfig] init</color>");
+    EXPECT_EQ(lines[1][3], "<color=#808080>[ThreadMgr] init</color>");
+    ASSERT_NE(runtime.ActiveScene().FindRoot("[App]"), nullptr);
+    EXPECT_NE(runtime.ActiveScene().FindRoot("[App]")->Find("ThreadMgr"), nullptr);
     // Frames 2 and 3: game list, effect panel; the framework stage ends on frame 3.
     EXPECT_TRUE(lines[2].empty());
     ASSERT_EQ(lines[3].size(), 1u);
@@ -85,7 +88,7 @@ TEST_F(StartUpTest, UnderFlagsAllTheStagesShowTheirFrameLayout) {
     ASSERT_EQ(lines[6].size(), 1u);
     EXPECT_TRUE(StartsWith(lines[6][0], "init third lib cost:")) << lines[6][0];
     EXPECT_EQ(endFrame, 7);
-    EXPECT_EQ(All().size(), 5u);
+    EXPECT_EQ(All().size(), 6u);
 }
 
 TEST_F(StartUpTest, UnderTheShippedFlagsNothingIsWrittenButTheLoadLine) {
