@@ -1,6 +1,23 @@
 // The tovex-games program: flags, back end and frame loop are the engine's application shell; the
-// first scene comes from here (the demo scene until the hub's loader takes its place).
+// first scene holds the hub's loader, which starts the game layer (beside the demo scene until the
+// hub's screens exist).
 #include "engine/app/application.h"
 #include "engine/app/demo_scene.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "framework/util/process_random.h"
+#include "hub/app_loader.h"
 
-int main(int argc, char** argv) { return engine::RunApplication(argc, argv, [] { engine::CreateDemoScene(); }); }
+namespace {
+
+void CreateFirstScene() {
+    const auto& options = engine::Runtime::Current().Service<engine::LaunchSettings>().options;
+    // --seed N: the engine's source takes N, the framework's process-wide generator N + 2.
+    if (options.seed) fw::ProcessRandom::Seed(*options.seed + 2);
+    engine::CreateDemoScene();
+    engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return engine::RunApplication(argc, argv, CreateFirstScene); }

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <cmath>
 #include <cstdio>
 #include <thread>
@@ -109,6 +110,11 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
         backend = std::move(opened).Value();
     }
     if (!options.dataDir.empty()) folders::SetDataFolder(options.dataDir);
+    // The engine log also goes to a file in the data folder.
+    const std::filesystem::path logFolder = folders::DataFolder() / "logs";
+    std::error_code ignored;
+    std::filesystem::create_directories(logFolder, ignored);
+    if (!log::SetFile((logFolder / "tovex-games.log").string())) log::Warning("No log file in {}", logFolder.string());
     RegisterRenderTypes();
 
     RuntimeOptions ro;
