@@ -10,6 +10,7 @@
 
 #include "engine/app/demo_scene.h"
 #include "engine/app/input_script.h"
+#include "engine/platform/screen.h"
 #include "engine/core/input_sink.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform_random.h"
@@ -164,8 +165,10 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
         runtime.Step();
         ++frames;
         if (!options.headless) {
-            // About 60 frames a second; a paused (minimised) window idles slower.
-            const double budget = runtime.IsPaused() ? 0.1 : frameTime;
+            // The screen's target frame rate (about 60 frames a second when none is set); a paused
+            // (minimised) window idles slower.
+            const int target = runtime.Service<Screen>().TargetFrameRate();
+            const double budget = runtime.IsPaused() ? 0.1 : (target > 0 ? 1.0 / target : frameTime);
             std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(budget));
         }
     }
