@@ -90,6 +90,9 @@ SceneObject& Copier::Run(const SceneObject& original, SceneObject* parent, bool 
     c.m_Parent = parent;
     if (parent) parent->m_Children.push_back(std::move(copy));
     else scene.m_Roots.push_back(std::move(copy));
+    // The copy settles under its new parent first (a rect transform places itself from its
+    // anchors), then keepWorld moves it back onto the original's world position.
+    c.GetTransform().MarkChanged();
     if (keepWorld) {
         const Transform& ot = original.GetTransform();
         Transform& t = c.GetTransform();
@@ -97,8 +100,6 @@ SceneObject& Copier::Run(const SceneObject& original, SceneObject* parent, bool 
         const Quaternion rot = ot.Rotation();
         t.SetPosition(pos);
         t.SetRotation(rot);
-    } else {
-        c.GetTransform().MarkChanged();
     }
     const bool parentActive = !parent || parent->ActiveInHierarchy();
     if (c.ActiveSelf() && parentActive) LifeCycle::Activate(c);

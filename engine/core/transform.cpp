@@ -13,7 +13,7 @@ const TypeInfo& Transform::StaticType() {
     return info;
 }
 
-void Transform::MarkChanged() {
+void Transform::MarkWorldStale() {
     ++m_Version;
     m_WorldDirty = true;
     // Descendants' world matrices follow; a dirty child's subtree is dirty already.
@@ -29,8 +29,18 @@ void Transform::MarkChanged() {
         }
     };
     Walk::Down(Owner());
-    OnTransformChanged();
     if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
+}
+
+void Transform::MarkChanged() {
+    MarkWorldStale();
+    OnTransformChanged();
+}
+
+void Transform::SetLocalPositionQuiet(Vector3 p) {
+    if (p == m_LocalPosition) return;
+    m_LocalPosition = p;
+    MarkWorldStale();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

@@ -54,10 +54,14 @@ protected:
     // Called after the local values or the parent changed (RectTransform recomputes its rect).
     virtual void OnTransformChanged() {}
     void MarkChanged();
+    // Sets the local position without the change hook, for a derived transform that computes it
+    // inside OnTransformChanged; it marks the world matrices stale.
+    void SetLocalPositionQuiet(Vector3 p);
 
 private:
     friend class SceneObject;
     friend struct Copier;
+    void MarkWorldStale();
     Vector3 m_LocalPosition{};
     Quaternion m_LocalRotation{};
     Vector3 m_LocalScale{1, 1, 1};
