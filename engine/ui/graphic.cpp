@@ -1,0 +1,106 @@
+#include "engine/ui/graphic.h"
+
+#include <cmath>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene_object.h"
+#include "engine/render/asset_field.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+const TypeInfo& Graphic::StaticType() {
+    static const TypeInfo info = TypeInfo::Make<Graphic>("Graphic", &Behaviour::StaticType())
+                                     .Property("color", &Graphic::GetColor, &Graphic::SetColor)
+                                     .Field("raycastTarget", &Graphic::raycastTarget)
+                                     .Field("material", &Graphic::m_Material);
+    return info;
+}
+
+Graphic::~Graphic() = default;
+
+void Graphic::SetColor(Color c) {
+    if (c == m_Color) return;
+    m_Color = c;
+    SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(MaterialPtr material) {
+    if (material == m_Material) return;
+    m_Material = std::move(material);
+    if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
+}
+
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(Owner()); }
+
+void Graphic::SetVerticesDirty() {
+    m_VerticesDirty = true;
+    if (!IsActiveAndEnabled() || m_Queued) return;
+    m_Queued = true;
+    CanvasUpdateRegistry::Get().QueueGraphic(*this);
+}
+
+void Graphic::SetLayoutDirty() {
+    if (!IsAwake()) return;
+    LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+}
+
+void Graphic::SetAllDirty() {
+    SetLayoutDirty();
+    SetVerticesDirty();
+}
+
+void Graphic::OnEnable() {
+    SetAllDirty();
+    if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
+}
+
+void Graphic::OnDisable() {
+    SetLayoutDirty();
+    if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
+}
+
+void Graphic::OnRectTransformDimensionsChange() { SetVerticesDirty(); }
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const Rect r = GetRectTransform().GetRect();
+    const Color32 c = Color32::From(m_Color);
+    vh.AddVert({r.xMin(), r.yMin(), 0}, c, {0, 0});
+    vh.AddVert({r.xMin(), r.yMax(), 0}, c, {0, 1});
+    vh.AddVert({r.xMax(), r.yMax(), 0}, c, {1, 1});
+    vh.AddVert({r.xMax(), r.yMin(), 0}, c, {1, 0});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
+}
+
+void Graphic::Rebuild() {
+    if (!m_VerticesDirty) return;
+    m_VerticesDirty = false;
+    VertexHelper vh;
+    OnPopulateMesh(vh);
+    for (const auto& c : Owner().Components()) {
+        auto* modifier = dynamic_cast<IMeshModifier*>(c.get());
+        if (!modifier || c->IsDestroyRequested()) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        modifier->ModifyMesh(vh);
+    }
+    vh.FillMesh(m_Mesh);
+    m_AlphaMeshStale = true;
+    if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
+}
+
+const Mesh& Graphic::MeshWithAlpha(float alpha) {
+    if (alpha >= 1) return m_Mesh;
+    if (m_AlphaMeshStale || alpha != m_AlphaMeshAlpha) {
+        m_AlphaMesh = m_Mesh;
+        for (Vertex& v : m_AlphaMesh.vertices) v.color.a = static_cast<std::uint8_t>(std::lround(v.color.a * alpha));
+        m_AlphaMeshAlpha = alpha;
+        m_AlphaMeshStale = false;
+    }
+    return m_AlphaMesh;
+}
+
+}  // namespace engine
