@@ -4,6 +4,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
@@ -65,6 +67,18 @@ void CanvasUpdateRegistry::PerformUpdate() {
             ++m_Stats.layoutRebuilds;
         }
         m_RebuildingLayout = false;
+    }
+
+    // A cleared glyph atlas invalidates every text mesh.
+    const std::uint64_t atlas = GlyphAtlas::Instance().Generation();
+    if (atlas != m_AtlasGeneration) {
+        m_AtlasGeneration = atlas;
+        for (Canvas* c : canvases) {
+            if (!c->IsRootCanvas()) continue;
+            canvas_walk::Walk(*c, [](Graphic& g, const canvas_walk::State&, std::int64_t) {
+                if (g.MainTexture() == GlyphAtlas::Instance().GetTexture()) g.SetVerticesDirty();
+            });
+        }
     }
 
     if (!m_GraphicQueue.empty()) {

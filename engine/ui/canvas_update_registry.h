@@ -51,6 +51,7 @@ private:
     std::vector<Ref<RectTransform>> m_LayoutQueue;
     std::vector<Ref<Graphic>> m_GraphicQueue;
     bool m_RebuildingLayout = false;
+    std::uint64_t m_AtlasGeneration = 0;
     Stats m_Stats;
 };
 
