@@ -120,6 +120,7 @@ void SceneObject::SetActive(bool active) {
     const bool parentActive = !m_Parent || m_Parent->m_ActiveInHierarchy;
     if (active && parentActive && !m_ActiveInHierarchy) LifeCycle::Activate(*this);
     else if (!active && m_ActiveInHierarchy) LifeCycle::Deactivate(*this);
+    m_Transform->OnSiblingsChanged();
     if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
 }
 
@@ -146,6 +147,7 @@ void SceneObject::SetSiblingIndex(int index) {
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(owned));
     m_Transform->MarkChanged();
+    m_Transform->OnSiblingsChanged();
 }
 
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const {

@@ -53,6 +53,9 @@ public:
 protected:
     // Called after the local values or the parent changed (RectTransform recomputes its rect).
     virtual void OnTransformChanged() {}
+    // Called after the object's own active flag or its place among its siblings changed (layout
+    // groups of the parent re-flow their children).
+    virtual void OnSiblingsChanged() {}
     void MarkChanged();
     // Sets the local position without the change hook, for a derived transform that computes it
     // inside OnTransformChanged; it marks the world matrices stale.

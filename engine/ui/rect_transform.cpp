@@ -48,7 +48,18 @@ void RectTransform::OnTransformChanged() {
     m_ParentId = parentId;
     m_KeepAnchored = false;
     Apply();
-    if (parentChanged) ForEachUiComponent(Owner(), [](UIBehaviour& ui) { ui.OnTransformParentChanged(); });
+    if (!parentChanged) return;
+    ForEachUiComponent(Owner(), [](UIBehaviour& ui) { ui.OnTransformParentChanged(); });
+    const Ref<SceneObject> old = m_LastParent;
+    m_LastParent = parent ? &parent->Owner() : nullptr;
+    if (SceneObject* o = old.Get()) ForEachUiComponent(*o, [](UIBehaviour& ui) { ui.OnTransformChildrenChanged(); });
+    if (parent) ForEachUiComponent(parent->Owner(), [](UIBehaviour& ui) { ui.OnTransformChildrenChanged(); });
+}
+
+void RectTransform::OnSiblingsChanged() {
+    if (SceneObject* parent = Owner().Parent()) {
+        ForEachUiComponent(*parent, [](UIBehaviour& ui) { ui.OnTransformChildrenChanged(); });
+    }
 }
 
 void RectTransform::RecomputeFromParent() { Apply(); }

@@ -19,9 +19,12 @@
 #include <array>
 
 #include "engine/core/field_table.h"
+#include "engine/core/ref.h"
 #include "engine/core/transform.h"
 
 namespace engine {
+
+class SceneObject;
 
 class RectTransform : public Transform {
     TOVEX_COMPONENT_TYPE()
@@ -66,6 +69,7 @@ public:
 
 protected:
     void OnTransformChanged() override;
+    void OnSiblingsChanged() override;
 
 private:
     // Recomputes the local position from the anchored position and the rect, and tells the
@@ -88,6 +92,7 @@ private:
     Rect m_Rect{-50, -50, 100, 100};
     Vector2 m_DrivenLocal{};         // the local x, y this transform computed last
     std::int64_t m_ParentId = -1;    // instance id of the parent it was placed in last
+    Ref<SceneObject> m_LastParent;
     bool m_KeepAnchored = true;
 };
 

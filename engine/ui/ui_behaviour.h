@@ -19,6 +19,8 @@ public:
     virtual void OnRectTransformDimensionsChange() {}
     // Sent to every UI component of an object whose parent changed.
     virtual void OnTransformParentChanged() {}
+    // Sent to every UI component of an object that gained or lost a child.
+    virtual void OnTransformChildrenChanged() {}
     // Sent to the UI components below a canvas group whose interactable or blocking flags changed.
     virtual void OnCanvasGroupChanged() {}
 
