@@ -181,12 +181,12 @@ void Canvas::Collect(const Camera& camera, DrawList& out) {
     }
     canvas_walk::Walk(*this, [&](Graphic& g, const canvas_walk::State& s, std::int64_t depth) {
         if (!overlay && !camera.SeesLayer(g.Owner().Layer())) return;
-        if (s.alpha <= 0 || g.GetMesh().Empty()) return;
+        if (s.alpha <= 0 || g.Tint().a <= 0 || g.GetMesh().Empty()) return;
         DrawItem item;
         item.key.sortingLayer = s.sortingLayer;
         item.key.sortingOrder = s.sortingOrder;
         item.key.hierarchyOrder = depth;
-        item.mesh = &g.MeshWithAlpha(s.alpha);
+        item.mesh = &g.DrawMesh(s.alpha);
         item.localToWorld = transform ? toWorld * g.GetTransform().LocalToWorld() : g.GetTransform().LocalToWorld();
         item.texture = g.MainTexture();
         item.material = g.GetMaterial();

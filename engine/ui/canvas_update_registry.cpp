@@ -46,14 +46,9 @@ void CanvasUpdateRegistry::QueueLayout(RectTransform& root) {
 
 void CanvasUpdateRegistry::QueueGraphic(Graphic& graphic) { m_GraphicQueue.emplace_back(&graphic); }
 
-void CanvasUpdateRegistry::PerformUpdate() {
-    // Canvases are placed first: a new screen size changes root rects, which marks layouts.
-    const std::vector<Canvas*> canvases = m_Canvases;
-    for (Canvas* c : canvases) {
-        if (c->IsRootCanvas()) c->UpdatePlacement();
-    }
-
-    if (!m_LayoutQueue.empty()) {
+void CanvasUpdateRegistry::RebuildQueuedLayouts() {
+    if (m_LayoutQueue.empty() || m_RebuildingLayout) return;
+    {
         std::vector<Ref<RectTransform>> queue;
         queue.swap(m_LayoutQueue);
         std::stable_sort(queue.begin(), queue.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
@@ -68,6 +63,17 @@ void CanvasUpdateRegistry::PerformUpdate() {
         }
         m_RebuildingLayout = false;
     }
+
+}
+
+void CanvasUpdateRegistry::PerformUpdate() {
+    // Canvases are placed first: a new screen size changes root rects, which marks layouts.
+    const std::vector<Canvas*> canvases = m_Canvases;
+    for (Canvas* c : canvases) {
+        if (c->IsRootCanvas()) c->UpdatePlacement();
+    }
+
+    RebuildQueuedLayouts();
 
     // A cleared glyph atlas invalidates every text mesh.
     const std::uint64_t atlas = GlyphAtlas::Instance().Generation();

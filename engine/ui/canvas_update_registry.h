@@ -36,6 +36,8 @@ public:
 
     // Runs the frame's work at once (the LateUpdate hook calls it; so can a forced update).
     void PerformUpdate();
+    // Rebuilds the queued layouts now (before reading sizes that depend on them).
+    void RebuildQueuedLayouts();
 
     // Totals since start-up, for tests and benchmarks.
     struct Stats {

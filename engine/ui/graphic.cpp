@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/runtime.h"
@@ -88,19 +89,32 @@ void Graphic::Rebuild() {
         modifier->ModifyMesh(vh);
     }
     vh.FillMesh(m_Mesh);
-    m_AlphaMeshStale = true;
+    m_DrawMeshStale = true;
     if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
 }
 
-const Mesh& Graphic::MeshWithAlpha(float alpha) {
-    if (alpha >= 1) return m_Mesh;
-    if (m_AlphaMeshStale || alpha != m_AlphaMeshAlpha) {
-        m_AlphaMesh = m_Mesh;
-        for (Vertex& v : m_AlphaMesh.vertices) v.color.a = static_cast<std::uint8_t>(std::lround(v.color.a * alpha));
-        m_AlphaMeshAlpha = alpha;
-        m_AlphaMeshStale = false;
+void Graphic::SetTint(Color tint) {
+    if (tint == m_Tint) return;
+    m_Tint = tint;
+    if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
+}
+
+const Mesh& Graphic::DrawMesh(float alpha) {
+    Color tint = m_Tint;
+    tint.a *= alpha;
+    if (tint == Color::White()) return m_Mesh;
+    if (m_DrawMeshStale || tint != m_DrawMeshTint) {
+        m_DrawMesh = m_Mesh;
+        auto mul = [](std::uint8_t c, float k) {
+            return static_cast<std::uint8_t>(std::lround(std::clamp(c * k, 0.0f, 255.0f)));
+        };
+        for (Vertex& v : m_DrawMesh.vertices) {
+            v.color = {mul(v.color.r, tint.r), mul(v.color.g, tint.g), mul(v.color.b, tint.b), mul(v.color.a, tint.a)};
+        }
+        m_DrawMeshTint = tint;
+        m_DrawMeshStale = false;
     }
-    return m_AlphaMesh;
+    return m_DrawMesh;
 }
 
 }  // namespace engine

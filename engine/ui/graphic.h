@@ -49,9 +49,13 @@ public:
     // Rebuilds the mesh when dirty (the canvas update calls it).
     void Rebuild();
     const Mesh& GetMesh() const { return m_Mesh; }
-    // The mesh with every vertex alpha multiplied by `alpha` (the canvas groups' product); valid
-    // until the next rebuild or call.
-    const Mesh& MeshWithAlpha(float alpha);
+    // A colour multiplied into the mesh when it is drawn (selectable transitions and fades use
+    // it), white by default. Changing it redraws without rebuilding the mesh.
+    Color Tint() const { return m_Tint; }
+    void SetTint(Color tint);
+    // The mesh as drawn: vertex colours times the tint, alpha also times `alpha` (the canvas
+    // groups' product). Valid until the next rebuild or call.
+    const Mesh& DrawMesh(float alpha);
 
     // Extra hit test after the rect test (screen pixels; camera nullptr for overlays).
     virtual bool IsRaycastLocationValid(Vector2 /*screen*/, const Camera* /*camera*/) const { return true; }
@@ -71,9 +75,10 @@ protected:
 private:
     friend class CanvasUpdateRegistry;
     Mesh m_Mesh;
-    Mesh m_AlphaMesh;
-    float m_AlphaMeshAlpha = -1;
-    bool m_AlphaMeshStale = true;
+    Mesh m_DrawMesh;
+    Color m_DrawMeshTint{-1, -1, -1, -1};
+    bool m_DrawMeshStale = true;
+    Color m_Tint = Color::White();
     bool m_VerticesDirty = true;
     bool m_Queued = false;
 };
