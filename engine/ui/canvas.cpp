@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ Canvas::~Canvas() = default;
 
 Canvas* Canvas::Of(const SceneObject& object) {
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        if (Canvas* c = o->GetComponent<Canvas>()) return c;
+        if (Canvas* c = FindComponent<Canvas>(*o)) return c;
     }
     return nullptr;
 }

@@ -68,9 +68,9 @@ void CanvasUpdateRegistry::RebuildQueuedLayouts() {
 
 void CanvasUpdateRegistry::PerformUpdate() {
     // Canvases are placed first: a new screen size changes root rects, which marks layouts.
-    const std::vector<Canvas*> canvases = m_Canvases;
-    for (Canvas* c : canvases) {
-        if (c->IsRootCanvas()) c->UpdatePlacement();
+    // Placement never enables or disables canvases, so the list holds still.
+    for (std::size_t i = 0; i < m_Canvases.size(); ++i) {
+        if (m_Canvases[i]->IsRootCanvas()) m_Canvases[i]->UpdatePlacement();
     }
 
     RebuildQueuedLayouts();
@@ -79,6 +79,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
     const std::uint64_t atlas = GlyphAtlas::Instance().Generation();
     if (atlas != m_AtlasGeneration) {
         m_AtlasGeneration = atlas;
+        const std::vector<Canvas*> canvases = m_Canvases;
         for (Canvas* c : canvases) {
             if (!c->IsRootCanvas()) continue;
             canvas_walk::Walk(*c, [](Graphic& g, const canvas_walk::State&, std::int64_t) {

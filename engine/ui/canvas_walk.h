@@ -8,6 +8,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask_2d.h"
 
@@ -39,7 +40,7 @@ void Walk(Canvas& root, F&& visit) {
             for (const auto& c : o.Components()) {
                 Component* comp = c.get();
                 if (comp->IsDestroyRequested()) continue;
-                if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+                if (auto* canvas = ComponentCast<Canvas>(comp)) {
                     if (canvas == &root) continue;
                     if (!canvas->Enabled()) return;
                     s.canvas = canvas;
@@ -47,10 +48,10 @@ void Walk(Canvas& root, F&& visit) {
                         s.sortingLayer = canvas->EffectiveSortingLayer();
                         s.sortingOrder = canvas->SortingOrder();
                     }
-                } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+                } else if (auto* group = ComponentCast<CanvasGroup>(comp)) {
                     if (!group->Enabled()) continue;
                     s.alpha = group->IgnoreParentGroups() ? group->Alpha() : s.alpha * group->Alpha();
-                } else if (auto* mask = dynamic_cast<RectMask2D*>(comp)) {
+                } else if (auto* mask = ComponentCast<RectMask2D>(comp)) {
                     if (!mask->Enabled()) continue;
                     const Rect r = mask->WorldClipRect();
                     s.clipRect = s.clip ? Intersect(s.clipRect, r) : r;
@@ -58,7 +59,7 @@ void Walk(Canvas& root, F&& visit) {
                 }
             }
             for (const auto& c : o.Components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
+                auto* g = ComponentCast<Graphic>(c.get());
                 if (!g || c->IsDestroyRequested() || !g->Enabled()) continue;
                 visit(*g, s, depth++);
             }

@@ -118,7 +118,8 @@ bool EventSystem::AcceptsTouch(int pointerId, bool down) {
 void EventSystem::ProcessQueued() {
     m_Input.BeginFrame();
     // Handlers may inject more input; it waits for the next frame.
-    std::deque<Queued> queue;
+    if (m_Queue.empty()) return;
+    std::vector<Queued> queue;
     queue.swap(m_Queue);
     for (const Queued& q : queue) {
         if (q.kind == Kind::Scroll) {

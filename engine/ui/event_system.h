@@ -18,7 +18,6 @@
 //    end-drag to the dragged one when a drag ran.
 // Each touch is its own pointer; the mouse is one pointer per button.
 
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -98,7 +97,7 @@ private:
 
     Runtime& m_Runtime;
     int m_Hook = 0;
-    std::deque<Queued> m_Queue;
+    std::vector<Queued> m_Queue;
     std::map<int, PointerEventData> m_Pointers;
     std::vector<GraphicRaycaster*> m_Raycasters;
     Ref<SceneObject> m_Selected;

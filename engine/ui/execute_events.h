@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 
 namespace engine::ExecuteEvents {
 
@@ -14,8 +15,8 @@ template <class H>
 bool CanHandle(const SceneObject& object) {
     if (!object.ActiveInHierarchy()) return false;
     for (const auto& c : object.Components()) {
-        if (c->IsDestroyRequested() || !dynamic_cast<H*>(c.get())) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        if (c->IsDestroyRequested() || !ComponentCast<H>(c.get())) continue;
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->IsActiveAndEnabled()) continue;
         return true;
     }
     return false;
@@ -36,14 +37,14 @@ bool Execute(SceneObject* target, F&& fn) {
     if (!target || !target->ActiveInHierarchy()) return false;
     std::vector<Ref<Component>> components;
     for (const auto& c : target->Components()) {
-        if (dynamic_cast<H*>(c.get())) components.emplace_back(c.get());
+        if (ComponentCast<H>(c.get())) components.emplace_back(c.get());
     }
     bool any = false;
     for (const auto& r : components) {
         Component* c = r.Get();
         if (!c || c->IsDestroyRequested()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->IsActiveAndEnabled()) continue;
-        fn(*dynamic_cast<H*>(c));
+        if (auto* b = ComponentCast<Behaviour>(c); b && !b->IsActiveAndEnabled()) continue;
+        fn(*ComponentCast<H>(c));
         any = true;
     }
     return any;

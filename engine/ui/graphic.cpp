@@ -8,6 +8,7 @@
 #include "engine/render/asset_field.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
@@ -83,9 +84,9 @@ void Graphic::Rebuild() {
     VertexHelper vh;
     OnPopulateMesh(vh);
     for (const auto& c : Owner().Components()) {
-        auto* modifier = dynamic_cast<IMeshModifier*>(c.get());
+        auto* modifier = ComponentCast<IMeshModifier>(c.get());
         if (!modifier || c->IsDestroyRequested()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->IsActiveAndEnabled()) continue;
         modifier->ModifyMesh(vh);
     }
     vh.FillMesh(m_Mesh);

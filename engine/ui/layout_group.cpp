@@ -1,6 +1,7 @@
 #include "engine/ui/layout_group.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
@@ -34,12 +35,12 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_RectChildren.clear();
     for (const auto& child : Owner().Children()) {
         if (!child->ActiveInHierarchy() || child->IsDestroyRequested()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(&child->GetTransform());
+        auto* rt = ComponentCast<RectTransform>(&child->GetTransform());
         if (!rt) continue;
         bool ignore = false;
         for (const auto& c : child->Components()) {
-            auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get());
-            auto* b = dynamic_cast<Behaviour*>(c.get());
+            auto* ig = ComponentCast<ILayoutIgnorer>(c.get());
+            auto* b = ComponentCast<Behaviour>(c.get());
             if (ig && (!b || b->IsActiveAndEnabled()) && ig->IgnoreLayout()) ignore = true;
         }
         if (!ignore) m_RectChildren.push_back(rt);

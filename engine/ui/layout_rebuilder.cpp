@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_update_registry.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"
 
@@ -10,14 +11,14 @@ namespace engine::LayoutRebuilder {
 namespace {
 
 bool Live(const Component& c) {
-    const auto* b = dynamic_cast<const Behaviour*>(&c);
+    const auto* b = ComponentCast<Behaviour>(&c);
     return !c.IsDestroyRequested() && (!b || b->IsActiveAndEnabled());
 }
 
 template <class I>
 bool HasLive(const SceneObject& o) {
     for (const auto& c : o.Components()) {
-        if (dynamic_cast<I*>(c.get()) && Live(*c)) return true;
+        if (ComponentCast<I>(c.get()) && Live(*c)) return true;
     }
     return false;
 }
@@ -29,7 +30,7 @@ void Calculate(SceneObject& o, F&& action) {
         for (const auto& child : o.Children()) Calculate(*child, action);
     }
     for (const auto& c : o.Components()) {
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && Live(*c)) action(*e);
+        if (auto* e = ComponentCast<ILayoutElement>(c.get()); e && Live(*c)) action(*e);
     }
 }
 
@@ -38,11 +39,11 @@ void Control(SceneObject& o, F&& action) {
     if (!o.ActiveInHierarchy()) return;
     // Self controllers (fitters) first, so groups lay children out in the final size.
     for (const auto& c : o.Components()) {
-        if (auto* s = dynamic_cast<ILayoutSelfController*>(c.get()); s && Live(*c)) action(*s);
+        if (auto* s = ComponentCast<ILayoutSelfController>(c.get()); s && Live(*c)) action(*s);
     }
     for (const auto& c : o.Components()) {
-        auto* l = dynamic_cast<ILayoutController*>(c.get());
-        if (l && !dynamic_cast<ILayoutSelfController*>(l) && Live(*c)) action(*l);
+        auto* l = ComponentCast<ILayoutController>(c.get());
+        if (l && !ComponentCast<ILayoutSelfController>(c.get()) && Live(*c)) action(*l);
     }
     // Children may be re-ordered or destroyed by a controller: walk a snapshot.
     std::vector<Ref<SceneObject>> children;
@@ -58,7 +59,7 @@ void Control(SceneObject& o, F&& action) {
 void MarkLayoutForRebuild(RectTransform& rect) {
     RectTransform* root = &rect;
     for (;;) {
-        auto* parent = dynamic_cast<RectTransform*>(root->Parent());
+        auto* parent = ComponentCast<RectTransform>(root->Parent());
         if (!parent || !HasLive<ILayoutGroup>(parent->Owner())) break;
         root = parent;
     }

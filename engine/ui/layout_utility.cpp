@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/layout_interfaces.h"
 
 namespace engine::LayoutUtility {
@@ -14,9 +15,9 @@ float Property(const RectTransform& rect, F&& get, float fallback) {
     int best = INT_MIN;
     float value = fallback;
     for (const auto& c : rect.Owner().Components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = ComponentCast<ILayoutElement>(c.get());
         if (!e || c->IsDestroyRequested()) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        if (auto* b = ComponentCast<Behaviour>(c.get()); b && !b->IsActiveAndEnabled()) continue;
         const int priority = e->LayoutPriority();
         if (priority < best) continue;
         const float v = get(*e);

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
@@ -22,13 +23,13 @@ template <class F>
 void ForEachUiComponent(const SceneObject& o, F&& fn) {
     for (const auto& c : o.Components()) {
         if (c->IsDestroyRequested()) continue;
-        if (auto* ui = dynamic_cast<UIBehaviour*>(c.get())) fn(*ui);
+        if (auto* ui = ComponentCast<UIBehaviour>(c.get())) fn(*ui);
     }
 }
 }  // namespace
 
 Rect RectTransform::ParentRect() const {
-    const auto* p = dynamic_cast<const RectTransform*>(Parent());
+    const auto* p = ComponentCast<RectTransform>(Parent());
     return p ? p->m_Rect : Rect{};
 }
 
@@ -76,7 +77,7 @@ void RectTransform::Apply() {
     if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
     ForEachUiComponent(Owner(), [](UIBehaviour& ui) { ui.OnRectTransformDimensionsChange(); });
     for (const auto& child : Owner().Children()) {
-        if (auto* crt = dynamic_cast<RectTransform*>(&child->GetTransform())) crt->RecomputeFromParent();
+        if (auto* crt = ComponentCast<RectTransform>(&child->GetTransform())) crt->RecomputeFromParent();
     }
 }
 

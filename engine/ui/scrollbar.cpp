@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/component_cast.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -69,7 +70,7 @@ void Scrollbar::UpdateVisuals() {
 
 void Scrollbar::DragTo(const PointerEventData& e) {
     RectTransform* handle = handleRect.Get();
-    const auto* track = handle ? dynamic_cast<const RectTransform*>(handle->Parent()) : nullptr;
+    const auto* track = handle ? ComponentCast<RectTransform>(handle->Parent()) : nullptr;
     if (!track) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, e.position, e.PressEventCamera(), local)) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 
@@ -95,8 +96,8 @@ void Slider::UpdateVisuals() {
 void Slider::UpdateDrag(const PointerEventData& e) {
     // The area the value maps over: the handle's parent, else the fill's, else the slider.
     const RectTransform* area = &GetRectTransform();
-    if (RectTransform* h = handleRect.Get(); h && h->Parent()) area = dynamic_cast<RectTransform*>(h->Parent());
-    else if (RectTransform* f = fillRect.Get(); f && f->Parent()) area = dynamic_cast<RectTransform*>(f->Parent());
+    if (RectTransform* h = handleRect.Get(); h && h->Parent()) area = ComponentCast<RectTransform>(h->Parent());
+    else if (RectTransform* f = fillRect.Get(); f && f->Parent()) area = ComponentCast<RectTransform>(f->Parent());
     if (!area) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, e.position, e.PressEventCamera(), local)) return;

@@ -30,20 +30,24 @@ Text::Text() { m_Color = Color::Black(); }
 void Text::Changed() {
     m_LayoutValid = false;
     m_PreferredValid = false;
+    m_PreferredWidth = -1;
     SetAllDirty();
 }
 
-void Text::SetText(std::string text) {
+void Text::SetText(const std::string& text) {
     if (text == m_Text) return;
-    m_Text = std::move(text);
+    m_Text = text;
     Changed();
 }
 
-void Text::SetFontName(std::string name) {
+void Text::SetFontName(const std::string& name) {
     if (name == m_Settings.fontName) return;
-    m_Settings.fontName = std::move(name);
+    m_Settings.fontName = name;
     Changed();
 }
+
+void Text::SetTextField(std::string text) { SetText(text); }
+void Text::SetFontNameField(std::string name) { SetFontName(name); }
 
 void Text::SetFontSize(int size) {
     if (size < 1) size = 1;
@@ -105,12 +109,14 @@ void Text::OnRectTransformDimensionsChange() {
 }
 
 float Text::PreferredWidth() const {
-    TextSettings s = m_Settings;
-    s.horizontalOverflow = HorizontalWrapMode::Overflow;
-    s.verticalOverflow = VerticalWrapMode::Overflow;
-    s.bestFit = false;
-    const TextLayout l = LayoutText(m_Text, s, {0, 0, 0, 0}, false);
-    return l.width;
+    if (m_PreferredWidth < 0) {
+        TextSettings s = m_Settings;
+        s.horizontalOverflow = HorizontalWrapMode::Overflow;
+        s.verticalOverflow = VerticalWrapMode::Overflow;
+        s.bestFit = false;
+        m_PreferredWidth = LayoutText(m_Text, s, {0, 0, 0, 0}, false).width;
+    }
+    return m_PreferredWidth;
 }
 
 float Text::PreferredHeight() const {

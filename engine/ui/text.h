@@ -21,9 +21,9 @@ public:
     Text();
 
     const std::string& GetText() const { return m_Text; }
-    void SetText(std::string text);
+    void SetText(const std::string& text);
     const std::string& FontName() const { return m_Settings.fontName; }
-    void SetFontName(std::string name);
+    void SetFontName(const std::string& name);
     int FontSize() const { return m_Settings.fontSize; }
     void SetFontSize(int size);
     bool Bold() const { return m_Settings.bold; }
@@ -46,7 +46,10 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight() const override;
     // Forgets the cached preferred sizes (they are recomputed on the next read).
-    void MarkPreferredSizeStale() { m_PreferredValid = false; }
+    void MarkPreferredSizeStale() {
+        m_PreferredValid = false;
+        m_PreferredWidth = -1;
+    }
 
     // UTF-16 units of the shown text.
     int CharacterCount() const;
@@ -64,9 +67,9 @@ private:
     void Changed();
     // Field-table accessors.
     std::string TextField() const { return m_Text; }
-    void SetTextField(std::string text) { SetText(std::move(text)); }
+    void SetTextField(std::string text);
     std::string FontNameField() const { return m_Settings.fontName; }
-    void SetFontNameField(std::string name) { SetFontName(std::move(name)); }
+    void SetFontNameField(std::string name);
     bool BestFitField() const { return m_Settings.bestFit; }
     void SetBestFitField(bool on) { SetBestFit(on, m_Settings.bestFitMinSize, m_Settings.bestFitMaxSize); }
     int BestFitMinField() const { return m_Settings.bestFitMinSize; }
@@ -78,7 +81,7 @@ private:
     TextSettings m_Settings;
     mutable TextLayout m_Layout;
     mutable bool m_LayoutValid = false;
-    mutable float m_PreferredWidth = 0;
+    mutable float m_PreferredWidth = -1;  // -1: not computed since the last change
     mutable float m_PreferredHeight = 0;
     mutable float m_PreferredForWidth = -1;
     mutable bool m_PreferredValid = false;

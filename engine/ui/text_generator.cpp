@@ -119,12 +119,32 @@ std::vector<Char> Parse(std::string_view text, const TextSettings& s, int fontSi
     return out;
 }
 
-Font* FontFor(const TextSettings& s, const Char& c) {
-    return Font::Get(c.bold ? Font::BoldName(s.fontName) : s.fontName, c.sizePx);
-}
+// The fonts one layout uses, looked up once per (bold, size).
+class FontSet {
+public:
+    explicit FontSet(const TextSettings& s) : m_Name(s.fontName), m_Bold(Font::BoldName(s.fontName)) {}
+    Font* For(const Char& c) { return Get(c.bold, c.sizePx); }
+    Font* Get(bool bold, int size) {
+        for (const Entry& e : m_Fonts) {
+            if (e.bold == bold && e.size == size) return e.font;
+        }
+        Font* f = Font::Get(bold ? m_Bold : m_Name, size);
+        m_Fonts.push_back({bold, size, f});
+        return f;
+    }
 
-float Advance(const TextSettings& s, const Char& c) {
-    Font* f = FontFor(s, c);
+private:
+    struct Entry {
+        bool bold;
+        int size;
+        Font* font;
+    };
+    std::string m_Name, m_Bold;
+    std::vector<Entry> m_Fonts;
+};
+
+float Advance(FontSet& fonts, const Char& c) {
+    Font* f = fonts.For(c);
     if (!f || c.code == U'\n') return 0;
     if (c.code == U'\t') return f->Metrics(U' ').advance * 4;
     return f->Metrics(c.code).advance;
@@ -133,7 +153,8 @@ float Advance(const TextSettings& s, const Char& c) {
 TextLayout Layout(const std::vector<Char>& chars, const TextSettings& s, int fontSize, Rect rect, bool rasterise) {
     TextLayout out;
     out.fontSize = fontSize;
-    Font* base = Font::Get(s.bold ? Font::BoldName(s.fontName) : s.fontName, fontSize);
+    FontSet fonts(s);
+    Font* base = fonts.Get(s.bold, fontSize);
     const float baseLine = base ? base->LineHeight() : static_cast<float>(fontSize);
     const float baseAscent = base ? base->Ascent() : static_cast<float>(fontSize);
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
@@ -142,7 +163,7 @@ TextLayout Layout(const std::vector<Char>& chars, const TextSettings& s, int fon
     // Line breaking: at the last space run before the overflowing character, or inside a word
     // that alone is wider than the rect.
     std::vector<float> advances(chars.size());
-    for (std::size_t i = 0; i < chars.size(); ++i) advances[i] = Advance(s, chars[i]);
+    for (std::size_t i = 0; i < chars.size(); ++i) advances[i] = Advance(fonts, chars[i]);
     std::vector<std::size_t> starts{0};
     float pen = 0;
     std::size_t lastBreak = 0;  // index after the last space in the current line, 0 = none
@@ -180,7 +201,7 @@ TextLayout Layout(const std::vector<Char>& chars, const TextSettings& s, int fon
             if (chars[i].code == U'\n') continue;
             w += advances[i];
             if (chars[i].code != U' ' && chars[i].code != U'\t') visibleW = w;
-            if (Font* f = FontFor(s, chars[i])) {
+            if (Font* f = fonts.For(chars[i])) {
                 lineH = std::max(lineH, f->LineHeight());
                 ascent = std::max(ascent, f->Ascent());
             }
@@ -237,7 +258,7 @@ TextLayout Layout(const std::vector<Char>& chars, const TextSettings& s, int fon
             }
             q.color = color;
             if (rasterise && l < shown && c.code != U' ' && c.code != U'\n' && c.code != U'\t') {
-                if (Font* f = FontFor(s, c)) {
+                if (Font* f = fonts.For(c)) {
                     const GlyphBitmap& g = f->Bitmap(c.code);
                     if (!g.empty) {
                         q.position = {x + g.left, baseline + g.top - g.height, g.width, g.height};
