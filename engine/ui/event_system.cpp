@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/execute_events.h"
@@ -110,7 +111,7 @@ PointerEventData& EventSystem::Data(int key, PointerButton button) {
 }
 
 bool EventSystem::AcceptsTouch(int pointerId, bool down) {
-    if (pointerId < 0 || multiTouchEnabled) return true;
+    if (pointerId < 0 || GetScreen().MultiTouchEnabled()) return true;
     if (m_PrimaryTouch < 0 && down) m_PrimaryTouch = pointerId;
     return pointerId == m_PrimaryTouch;
 }

@@ -16,7 +16,8 @@
 //  - up: up to the press holder wherever the pointer is; click when released over the press
 //    holder's own click handler and no drag began; drop to the object under the pointer and
 //    end-drag to the dragged one when a drag ran.
-// Each touch is its own pointer; the mouse is one pointer per button.
+// Each touch is its own pointer (only the first finger down while the screen's multi-touch is
+// off); the mouse is one pointer per button.
 
 #include <map>
 #include <string>
@@ -53,8 +54,6 @@ public:
 
     // Pixels a pressed pointer must move before a drag begins.
     int pixelDragThreshold = 10;
-    // When false, only the first finger down is a pointer; later fingers are ignored.
-    bool multiTouchEnabled = true;
 
     // Every graphic under the screen point, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screen);

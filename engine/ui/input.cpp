@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/screen.h"
 #include "engine/ui/event_system.h"
 
 namespace engine {
@@ -65,7 +66,7 @@ Touch Input::GetTouch(int index) {
     const auto& t = State().Touches();
     return index >= 0 && index < static_cast<int>(t.size()) ? t[static_cast<std::size_t>(index)] : Touch{};
 }
-bool Input::MultiTouchEnabled() { return EventSystem::Get().multiTouchEnabled; }
-void Input::SetMultiTouchEnabled(bool enabled) { EventSystem::Get().multiTouchEnabled = enabled; }
+bool Input::MultiTouchEnabled() { return GetScreen().MultiTouchEnabled(); }
+void Input::SetMultiTouchEnabled(bool enabled) { GetScreen().SetMultiTouchEnabled(enabled); }
 
 }  // namespace engine

@@ -62,6 +62,7 @@ struct Input {
     static int TouchCount();
     // Touch `index` (0 .. TouchCount()-1); a default touch when out of range.
     static Touch GetTouch(int index);
+    // The screen's multi-touch flag: while off, only the first finger down is a pointer.
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 };

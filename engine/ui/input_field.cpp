@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/core/utf16.h"
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/utf8_text.h"
 
 namespace engine {
 
@@ -29,8 +29,8 @@ const TypeInfo& InputField::StaticType() {
 
 void InputField::OnEnable() {
     Selectable::OnEnable();
-    if (m_CharacterLimit > 0) m_Text = utf8_text::TruncateUnits(m_Text, m_CharacterLimit);
-    m_Caret = std::min(m_Caret, utf8_text::Utf16Length(m_Text));
+    if (m_CharacterLimit > 0) m_Text = Utf16Truncate(m_Text, m_CharacterLimit);
+    m_Caret = std::min(m_Caret, Utf16Length(m_Text));
     Refresh();
 }
 
@@ -41,24 +41,24 @@ void InputField::OnDisable() {
 
 void InputField::SetCharacterLimit(int limit) {
     m_CharacterLimit = std::max(0, limit);
-    if (m_CharacterLimit > 0) Set(utf8_text::TruncateUnits(m_Text, m_CharacterLimit), true);
+    if (m_CharacterLimit > 0) Set(Utf16Truncate(m_Text, m_CharacterLimit), true);
 }
 
 void InputField::Set(std::string text, bool notify) {
     if (lineType == LineType::SingleLine) std::erase(text, '\n');
-    if (m_CharacterLimit > 0) text = utf8_text::TruncateUnits(text, m_CharacterLimit);
+    if (m_CharacterLimit > 0) text = Utf16Truncate(text, m_CharacterLimit);
     if (text == m_Text) return;
     m_Text = std::move(text);
-    m_Caret = std::min(m_Caret, utf8_text::Utf16Length(m_Text));
+    m_Caret = std::min(m_Caret, Utf16Length(m_Text));
     Refresh();
     if (notify) onValueChanged.Invoke(m_Text);
 }
 
 void InputField::SetCaretPosition(int index) {
-    m_Caret = std::clamp(index, 0, utf8_text::Utf16Length(m_Text));
+    m_Caret = std::clamp(index, 0, Utf16Length(m_Text));
     // Never between the halves of a pair.
-    const std::size_t byte = utf8_text::ByteOffsetOfUnit(m_Text, m_Caret);
-    m_Caret = utf8_text::Utf16Length(std::string_view(m_Text).substr(0, byte));
+    const std::size_t byte = Utf16IndexToByteOffset(m_Text, m_Caret);
+    m_Caret = Utf16Length(std::string_view(m_Text).substr(0, byte));
     m_BlinkTime = 0;
     PlaceCaret();
 }
@@ -73,7 +73,7 @@ void InputField::ActivateInputField() {
     m_Focused = true;
     m_TextAtFocus = m_Text;
     m_BlinkTime = 0;
-    SetCaretPosition(utf8_text::Utf16Length(m_Text));
+    SetCaretPosition(Utf16Length(m_Text));
     Refresh();
 }
 
@@ -102,21 +102,21 @@ void InputField::OnDeselect() {
 void InputField::Insert(const std::string& utf8) {
     std::string add;
     for (std::size_t pos = 0; pos < utf8.size();) {
-        const char32_t c = utf8_text::Next(utf8, pos);
+        const char32_t c = DecodeUtf8(utf8, pos);
         if ((c == U'\n' || c == U'\r') && lineType != LineType::MultiLineNewline) continue;
         if (c < 0x20 && c != U'\n') continue;
-        utf8_text::Append(add, c == U'\r' ? U'\n' : c);
+        AppendUtf8(add, c == U'\r' ? U'\n' : c);
     }
     if (add.empty()) return;
     if (m_CharacterLimit > 0) {
-        const int room = m_CharacterLimit - utf8_text::Utf16Length(m_Text);
+        const int room = m_CharacterLimit - Utf16Length(m_Text);
         if (room <= 0) return;
-        add = utf8_text::TruncateUnits(add, room);
+        add = Utf16Truncate(add, room);
     }
-    const std::size_t at = utf8_text::ByteOffsetOfUnit(m_Text, m_Caret);
+    const std::size_t at = Utf16IndexToByteOffset(m_Text, m_Caret);
     std::string next = m_Text;
     next.insert(at, add);
-    const int caret = m_Caret + utf8_text::Utf16Length(add);
+    const int caret = m_Caret + Utf16Length(add);
     Set(std::move(next), true);
     SetCaretPosition(caret);
 }
@@ -128,20 +128,20 @@ void InputField::OnTextInput(const std::string& utf8) {
 
 void InputField::OnKeyDown(int key) {
     if (!m_Focused) return;
-    const int length = utf8_text::Utf16Length(m_Text);
+    const int length = Utf16Length(m_Text);
     // The unit index of the character before / after the caret.
     auto prevChar = [&] {
-        const std::size_t byte = utf8_text::ByteOffsetOfUnit(m_Text, m_Caret - 1);
-        return utf8_text::Utf16Length(std::string_view(m_Text).substr(0, byte));
+        const std::size_t byte = Utf16IndexToByteOffset(m_Text, m_Caret - 1);
+        return Utf16Length(std::string_view(m_Text).substr(0, byte));
     };
     auto nextChar = [&] {
-        std::size_t pos = utf8_text::ByteOffsetOfUnit(m_Text, m_Caret);
+        std::size_t pos = Utf16IndexToByteOffset(m_Text, m_Caret);
         if (pos >= m_Text.size()) return length;
-        utf8_text::Next(m_Text, pos);
-        return utf8_text::Utf16Length(std::string_view(m_Text).substr(0, pos));
+        DecodeUtf8(m_Text, pos);
+        return Utf16Length(std::string_view(m_Text).substr(0, pos));
     };
     auto erase = [&](int from, int to) {
-        const std::size_t a = utf8_text::ByteOffsetOfUnit(m_Text, from), b = utf8_text::ByteOffsetOfUnit(m_Text, to);
+        const std::size_t a = Utf16IndexToByteOffset(m_Text, from), b = Utf16IndexToByteOffset(m_Text, to);
         std::string next = m_Text;
         next.erase(a, b - a);
         Set(std::move(next), true);

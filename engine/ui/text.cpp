@@ -1,9 +1,9 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/utf16.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/utf8_text.h"
 
 namespace engine {
 
@@ -134,7 +134,7 @@ float Text::PreferredHeight() const {
 }
 
 int Text::CharacterCount() const {
-    return m_Settings.richText ? utf8_text::Utf16Length(StripRichText(m_Text)) : utf8_text::Utf16Length(m_Text);
+    return m_Settings.richText ? Utf16Length(StripRichText(m_Text)) : Utf16Length(m_Text);
 }
 
 const TextLayout& Text::CurrentLayout() const {

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/core/utf16.h"
 #include "engine/ui/font.h"
-#include "engine/ui/utf8_text.h"
 
 namespace engine {
 
 namespace {
+
+int Utf16Units(char32_t code) { return code >= 0x10000 ? 2 : 1; }
 
 struct Style {
     float size;  // relative to the base size: the absolute size is size * base / sizeBase
@@ -111,7 +113,7 @@ std::vector<Char> Parse(std::string_view text, const TextSettings& s, int fontSi
                 }
             }
         }
-        const char32_t code = utf8_text::Next(text, pos);
+        const char32_t code = DecodeUtf8(text, pos);
         const Style& st = stack.back();
         const int size = std::max(1, static_cast<int>(std::lround(st.size * static_cast<float>(s.fontSize) * scale)));
         out.push_back({code, size, st.bold, st.color});
@@ -276,7 +278,7 @@ TextLayout Layout(const std::vector<Char>& chars, const TextSettings& s, int fon
                 second.advance = 0;
                 out.quads.push_back(second);
             }
-            unit += utf8_text::Units(c.code);
+            unit += Utf16Units(c.code);
             x += advances[i];
         }
         top -= li.height;
@@ -289,7 +291,7 @@ TextLayout Layout(const std::vector<Char>& chars, const TextSettings& s, int fon
 std::string StripRichText(std::string_view text) {
     TextSettings s;
     std::string out;
-    for (const Char& c : Parse(text, s, s.fontSize)) utf8_text::Append(out, c.code);
+    for (const Char& c : Parse(text, s, s.fontSize)) AppendUtf8(out, c.code);
     return out;
 }
 

@@ -125,7 +125,7 @@ TEST(PointerEvents, EachTouchIsItsOwnPointer) {
 
     // With multi-touch off, a second finger is ignored.
     log.clear();
-    f.Events().multiTouchEnabled = false;
+    Input::SetMultiTouchEnabled(false);
     f.Events().InjectPointerDown(0, {150, 150});
     f.Events().InjectPointerDown(1, {650, 150});
     f.Events().InjectPointerUp(1, {650, 150});
