@@ -207,6 +207,19 @@ void EventSystem::Raycast(PointerEventData& e) {
 }
 
 void EventSystem::UpdateHover(PointerEventData& e, SceneObject* newEnter) {
+    // A hovered object destroyed meanwhile leaves the chain; its nearest live ancestor in the
+    // chain is what the pointer still hovers.
+    if (!e.pointerEnter && !e.hovered.empty()) {
+        std::erase_if(e.hovered, [](const Ref<SceneObject>& h) { return !h; });
+        auto depth = [](const SceneObject* o) {
+            int d = 0;
+            for (; o; o = o->Parent()) ++d;
+            return d;
+        };
+        for (const auto& h : e.hovered) {
+            if (!e.pointerEnter || depth(h.Get()) > depth(e.pointerEnter.Get())) e.pointerEnter = h;
+        }
+    }
     auto exitAll = [&] {
         const auto hovered = e.hovered;
         e.hovered.clear();

@@ -165,6 +165,30 @@ TEST(PointerEvents, RaycastersMasksAndSortingDecideWhatIsHit) {
     EXPECT_EQ(log, (Log{"down:clipped", "up:clipped", "click:clipped"}));
 }
 
+// Destroys its own object the moment it is pressed.
+class SelfDestroyer : public Behaviour, public IPointerDownHandler, public IDragHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { DestroyImmediate(&Owner()); }
+    void OnDrag(PointerEventData&) override { ADD_FAILURE() << "drag reached a destroyed object"; }
+};
+
+TEST(PointerEvents, HandlersMayDestroyTheObjectsTheyAreCalledOn) {
+    UiFixture f;
+    Log log;
+    SceneObject& parent = UiFixture::ImageBox(f.Root(), "parent", {100, 100, 400, 400});
+    parent.AddComponent<Recorder>(&log);
+    UiFixture::ImageBox(parent, "doomed", {0, 0, 100, 100}).AddComponent<SelfDestroyer>();
+    f.runtime.Step();
+    f.Events().InjectPointerDown(0, {150, 150});
+    f.Events().InjectPointerMove(0, {300, 300});
+    f.Events().InjectPointerMove(0, {320, 300});
+    f.Events().InjectPointerUp(0, {320, 300});
+    f.runtime.Step();
+    EXPECT_EQ(parent.ChildCount(), 0);
+    // The press went to the destroyed child, so the parent sees hover only.
+    EXPECT_EQ(log, (Log{"enter:parent:0", "exit:parent:0"}));
+}
+
 TEST(PointerEvents, PolledStateSeesThisFramesChangesOnly) {
     UiFixture f;
     f.Events().InjectKey(27, true);

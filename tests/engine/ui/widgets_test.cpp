@@ -305,6 +305,19 @@ TEST(Widgets, TypesRegisterAndCopyThroughTheirTables) {
     EXPECT_EQ(copy.GetComponent<Image>()->GetColor(), Color::Red());
     EXPECT_EQ(copy.GetComponent<Button>()->targetGraphic.Get(), copy.GetComponent<Image>());
     EXPECT_EQ(RT(copy).AnchoredPosition(), (Vector2{100, 100}));
+
+    Text& text = UiFixture::Box(f.Root(), "label", {0, 0, 300, 100}).AddComponent<Text>();
+    text.SetText("<b>Play</b>");
+    text.SetFontSize(64);
+    text.SetAlignment(TextAnchor::MiddleCenter);
+    text.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    SceneObject& textCopy = Instantiate(text.Owner(), &f.Root(), false);
+    const Text& t2 = *textCopy.GetComponent<Text>();
+    EXPECT_EQ(t2.GetText(), "<b>Play</b>");
+    EXPECT_EQ(t2.FontSize(), 64);
+    EXPECT_EQ(t2.Alignment(), TextAnchor::MiddleCenter);
+    EXPECT_EQ(t2.HorizontalOverflow(), HorizontalWrapMode::Overflow);
+    EXPECT_EQ(t2.GetColor(), Color::Black());
 }
 
 }  // namespace
