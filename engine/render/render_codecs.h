@@ -1,7 +1,8 @@
 #pragma once
 // How sprite and material handles travel through field tables. Copies share the sprite and the
 // material (as the original's shared materials); JSON names the sprite (looked up among the
-// registered sprites when read) and the material's shader.
+// registered sprites when read) and the material's shader. Textures travel like sprites: by
+// name, read back as the texture of the registered sprite of that name.
 
 #include "engine/core/field_table.h"
 #include "engine/core/log.h"
@@ -36,6 +37,20 @@ struct FieldCodec<MaterialPtr> {
         if (j.is_object() && j.contains("shader") && j["shader"].is_string()) {
             v = std::make_shared<Material>(j["shader"].get<std::string>());
         }
+    }
+};
+
+template <>
+struct FieldCodec<TexturePtr> {
+    static void Copy(const TexturePtr& src, TexturePtr& dst, const CloneMap&) { dst = src; }
+    static void Write(const TexturePtr& v, nlohmann::json& j, const FieldWriteContext*) {
+        j = v ? nlohmann::json(v->Name()) : nlohmann::json();
+    }
+    static void Read(TexturePtr& v, const nlohmann::json& j, FieldReadContext*) {
+        v.reset();
+        if (!j.is_string()) return;
+        if (SpritePtr s = sprites::Find(j.get<std::string>())) v = s->GetTexture();
+        if (!v) log::Warning("No texture named \"{}\"", j.get<std::string>());
     }
 };
 

@@ -180,13 +180,14 @@ void Canvas::Collect(const Camera& camera, DrawList& out) {
     } else if (renderMode == RenderMode::ScreenSpaceCamera && placed != &camera) {
         return;
     }
-    canvas_walk::Walk(*this, [&](Graphic& g, const canvas_walk::State& s, std::int64_t depth) {
+    RenderRegistry& registry = Runtime::Current().Service<RenderRegistry>();
+    canvas_walk::Walk(*this, [&](Graphic& g, const canvas_walk::State& s, std::int64_t) {
         if (!overlay && !camera.SeesLayer(g.Owner().Layer())) return;
         if (s.alpha <= 0 || g.Tint().a <= 0 || g.GetMesh().Empty()) return;
         DrawItem item;
         item.key.sortingLayer = s.sortingLayer;
         item.key.sortingOrder = s.sortingOrder;
-        item.key.hierarchyOrder = depth;
+        item.key.hierarchyOrder = registry.HierarchyOrder(g.Owner());
         item.mesh = &g.DrawMesh(s.alpha);
         item.localToWorld = transform ? toWorld * g.GetTransform().LocalToWorld() : g.GetTransform().LocalToWorld();
         item.texture = g.MainTexture();

@@ -8,7 +8,8 @@
 //  - WorldSpace: its rect transform is left alone; every camera that sees its layer draws it.
 // A nested canvas draws with its root's placement; with overrideSorting it takes its own sorting
 // layer and order, otherwise its parent's. A disabled canvas hides everything below it.
-// Graphics inside one canvas draw in hierarchy order (later on top).
+// Graphics draw in hierarchy order (later on top): the depth-first position of their object in
+// the scene, the same order world renderers use.
 
 #include <string>
 

@@ -5,10 +5,10 @@
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
-#include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_font.h"
 
 namespace engine {
 
@@ -76,14 +76,14 @@ void CanvasUpdateRegistry::PerformUpdate() {
     RebuildQueuedLayouts();
 
     // A cleared glyph atlas invalidates every text mesh.
-    const std::uint64_t atlas = GlyphAtlas::Instance().Generation();
+    const std::uint64_t atlas = UiGlyphAtlas::Instance().Generation();
     if (atlas != m_AtlasGeneration) {
         m_AtlasGeneration = atlas;
         const std::vector<Canvas*> canvases = m_Canvases;
         for (Canvas* c : canvases) {
             if (!c->IsRootCanvas()) continue;
             canvas_walk::Walk(*c, [](Graphic& g, const canvas_walk::State&, std::int64_t) {
-                if (g.MainTexture() == GlyphAtlas::Instance().GetTexture()) g.SetVerticesDirty();
+                if (g.MainTexture() == UiGlyphAtlas::Instance().GetTexture()) g.SetVerticesDirty();
             });
         }
     }

@@ -4,9 +4,13 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/component_cast.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/rect_transform_utility.h"
 
 namespace engine {
 
@@ -36,11 +40,45 @@ SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
 }
 }  // namespace
 
+namespace {
+// Screen point of a UI node: its rect's centre through its canvas's event camera. Other nodes
+// fall back to the hub's previous locator.
+InputHub::Locator UiLocator(InputHub::Locator fallback) {
+    return [fallback = std::move(fallback)](const SceneObject& node) -> std::optional<Vector2> {
+        const auto* rt = ComponentCast<RectTransform>(&node.GetTransform());
+        const Canvas* canvas = rt ? Canvas::Of(node) : nullptr;
+        if (!rt || !canvas) return fallback ? fallback(node) : std::nullopt;
+        const Vector3 centre = rt->TransformPoint(rt->GetRect().center());
+        return RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), centre);
+    };
+}
+}  // namespace
+
 EventSystem::EventSystem(Runtime& runtime) : m_Runtime(runtime) {
     m_Hook = runtime.AddPhaseHook(FramePhase::EarlyUpdate, [this] { ProcessQueued(); }, -100);
+    InputHub& hub = runtime.Service<InputHub>();
+    hub.SetSink(this);
+    hub.SetLocator(UiLocator(hub.GetLocator()));
 }
 
-EventSystem::~EventSystem() { m_Runtime.RemovePhaseHook(m_Hook); }
+EventSystem::~EventSystem() {
+    m_Runtime.RemovePhaseHook(m_Hook);
+    if (InputHub* hub = m_Runtime.FindService<InputHub>()) hub->ReleaseSink(this);
+}
+
+void EventSystem::OnPointer(const PointerEvent& event) {
+    switch (event.action) {
+        case PointerAction::Down: InjectPointerDown(event.pointerId, event.position); break;
+        case PointerAction::Move: InjectPointerMove(event.pointerId, event.position); break;
+        case PointerAction::Up: InjectPointerUp(event.pointerId, event.position); break;
+        case PointerAction::Cancel: InjectPointerCancel(event.pointerId); break;
+    }
+}
+
+bool EventSystem::WantsTextInput() const {
+    const SceneObject* selected = m_Selected.Get();
+    return selected && ExecuteEvents::CanHandle<ITextInputHandler>(*selected);
+}
 
 EventSystem& EventSystem::Get() { return Runtime::Current().Service<EventSystem>(); }
 

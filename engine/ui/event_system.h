@@ -16,13 +16,15 @@
 //  - up: up to the press holder wherever the pointer is; click when released over the press
 //    holder's own click handler and no drag began; drop to the object under the pointer and
 //    end-drag to the dragged one when a drag ran.
-// Each touch is its own pointer (only the first finger down while the screen's multi-touch is
+// The event system is the runtime's input sink and installs the input hub's locator for UI nodes
+// (the screen point of a rect's centre). Each touch is its own pointer (only the first finger down while the screen's multi-touch is
 // off); the mouse is one pointer per button.
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/input_sink.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/input.h"
 #include "engine/ui/pointer_event_data.h"
@@ -31,7 +33,7 @@ namespace engine {
 
 class GraphicRaycaster;
 
-class EventSystem : public RuntimeService {
+class EventSystem : public RuntimeService, public InputSink {
 public:
     explicit EventSystem(Runtime& runtime);
     ~EventSystem() override;
@@ -51,6 +53,15 @@ public:
     void InjectTextInput(const std::string& utf8);
     // Dispatches the queued input now (the EarlyUpdate hook calls it).
     void ProcessQueued();
+
+    // The runtime's input sink (set in the input hub while this event system exists): device and
+    // script events queue as the Inject calls above.
+    void OnPointer(const PointerEvent& event) override;
+    void OnScroll(Vector2 delta, Vector2 position) override { InjectScroll(delta, position); }
+    void OnKey(const KeyEvent& event) override { InjectKey(event.keyCode, event.down); }
+    void OnTextInput(const std::string& utf8) override { InjectTextInput(utf8); }
+    // Whether the selected object takes typed text (the window starts SDL text input then).
+    bool WantsTextInput() const;
 
     // Pixels a pressed pointer must move before a drag begins.
     int pixelDragThreshold = 10;

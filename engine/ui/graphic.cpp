@@ -5,7 +5,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/asset_field.h"
+#include "engine/render/render_codecs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/component_cast.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/scene_object.h"
-#include "engine/render/asset_field.h"
+#include "engine/render/render_codecs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 

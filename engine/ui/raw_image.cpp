@@ -1,6 +1,6 @@
 #include "engine/ui/raw_image.h"
 
-#include "engine/render/asset_field.h"
+#include "engine/render/render_codecs.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include "engine/core/utf16.h"
 #include "engine/ui/canvas_update_registry.h"
-#include "engine/ui/font.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_font.h"
 
 namespace engine {
 
@@ -101,7 +101,7 @@ void Text::SetBestFit(bool on, int minSize, int maxSize) {
     Changed();
 }
 
-TexturePtr Text::MainTexture() const { return GlyphAtlas::Instance().GetTexture(); }
+TexturePtr Text::MainTexture() const { return UiGlyphAtlas::Instance().GetTexture(); }
 
 void Text::OnRectTransformDimensionsChange() {
     m_LayoutValid = false;

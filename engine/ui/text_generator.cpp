@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/core/utf16.h"
-#include "engine/ui/font.h"
+#include "engine/ui/ui_font.h"
 
 namespace engine {
 
@@ -124,13 +124,13 @@ std::vector<Char> Parse(std::string_view text, const TextSettings& s, int fontSi
 // The fonts one layout uses, looked up once per (bold, size).
 class FontSet {
 public:
-    explicit FontSet(const TextSettings& s) : m_Name(s.fontName), m_Bold(Font::BoldName(s.fontName)) {}
-    Font* For(const Char& c) { return Get(c.bold, c.sizePx); }
-    Font* Get(bool bold, int size) {
+    explicit FontSet(const TextSettings& s) : m_Name(s.fontName), m_Bold(UiFont::BoldName(s.fontName)) {}
+    UiFont* For(const Char& c) { return Get(c.bold, c.sizePx); }
+    UiFont* Get(bool bold, int size) {
         for (const Entry& e : m_Fonts) {
             if (e.bold == bold && e.size == size) return e.font;
         }
-        Font* f = Font::Get(bold ? m_Bold : m_Name, size);
+        UiFont* f = UiFont::Get(bold ? m_Bold : m_Name, size);
         m_Fonts.push_back({bold, size, f});
         return f;
     }
@@ -139,14 +139,14 @@ private:
     struct Entry {
         bool bold;
         int size;
-        Font* font;
+        UiFont* font;
     };
     std::string m_Name, m_Bold;
     std::vector<Entry> m_Fonts;
 };
 
 float Advance(FontSet& fonts, const Char& c) {
-    Font* f = fonts.For(c);
+    UiFont* f = fonts.For(c);
     if (!f || c.code == U'\n') return 0;
     if (c.code == U'\t') return f->Metrics(U' ').advance * 4;
     return f->Metrics(c.code).advance;
@@ -156,7 +156,7 @@ TextLayout Layout(const std::vector<Char>& chars, const TextSettings& s, int fon
     TextLayout out;
     out.fontSize = fontSize;
     FontSet fonts(s);
-    Font* base = fonts.Get(s.bold, fontSize);
+    UiFont* base = fonts.Get(s.bold, fontSize);
     const float baseLine = base ? base->LineHeight() : static_cast<float>(fontSize);
     const float baseAscent = base ? base->Ascent() : static_cast<float>(fontSize);
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
@@ -203,7 +203,7 @@ TextLayout Layout(const std::vector<Char>& chars, const TextSettings& s, int fon
             if (chars[i].code == U'\n') continue;
             w += advances[i];
             if (chars[i].code != U' ' && chars[i].code != U'\t') visibleW = w;
-            if (Font* f = fonts.For(chars[i])) {
+            if (UiFont* f = fonts.For(chars[i])) {
                 lineH = std::max(lineH, f->LineHeight());
                 ascent = std::max(ascent, f->Ascent());
             }
@@ -260,7 +260,7 @@ TextLayout Layout(const std::vector<Char>& chars, const TextSettings& s, int fon
             }
             q.color = color;
             if (rasterise && l < shown && c.code != U' ' && c.code != U'\n' && c.code != U'\t') {
-                if (Font* f = fonts.For(c)) {
+                if (UiFont* f = fonts.For(c)) {
                     const GlyphBitmap& g = f->Bitmap(c.code);
                     if (!g.empty) {
                         q.position = {x + g.left, baseline + g.top - g.height, g.width, g.height};

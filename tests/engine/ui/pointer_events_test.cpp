@@ -189,6 +189,24 @@ TEST(PointerEvents, HandlersMayDestroyTheObjectsTheyAreCalledOn) {
     EXPECT_EQ(log, (Log{"enter:parent:0", "exit:parent:0"}));
 }
 
+TEST(PointerEvents, DeviceEventsArriveThroughTheInputHubAndNodesLocateByTheirRects) {
+    UiFixture f;
+    Log log;
+    SceneObject& a = UiFixture::ImageBox(f.Root(), "a", {100, 200, 300, 100});
+    a.AddComponent<ClickRecorder>(&log);
+    f.runtime.Step();
+    InputHub& hub = f.runtime.Service<InputHub>();
+    ASSERT_EQ(hub.Sink(), &f.Events());
+    const auto where = hub.GetLocator()(a);
+    ASSERT_TRUE(where.has_value());
+    EXPECT_NEAR(where->x, 250, 1e-3f);
+    EXPECT_NEAR(where->y, 250, 1e-3f);
+    hub.Sink()->OnPointer({PointerAction::Down, 3, *where, false});
+    hub.Sink()->OnPointer({PointerAction::Up, 3, *where, false});
+    f.runtime.Step();
+    EXPECT_EQ(log, (Log{"down:a:3", "up:a:3", "click:a:3"}));
+}
+
 TEST(PointerEvents, PolledStateSeesThisFramesChangesOnly) {
     UiFixture f;
     f.Events().InjectKey(27, true);

@@ -1,5 +1,5 @@
 #pragma once
-// Fonts and the glyph atlas. A Font is one face at one pixel size, opened with SDL_ttf from the
+// Fonts and the glyph atlas. A UiFont is one face at one pixel size, opened with SDL_ttf from the
 // system's DejaVu files, so metrics are the same in the window and headless. Glyphs are
 // rasterised on first use into one shared atlas texture (white, coverage in alpha). When the atlas
 // is full it is cleared and its generation increases; texts rebuild their meshes then. Fonts live
@@ -30,18 +30,18 @@ struct GlyphBitmap {
     bool empty = true;
 };
 
-class Font {
+class UiFont {
 public:
     // The face `name` ("DejaVuSans", "DejaVuSans-Bold", ... below the DejaVu folder, or an absolute
     // path to a .ttf) at `pixelSize` (at least 1). An unknown face logs an error once and falls back
     // to DejaVuSans; nullptr only when no font can be opened at all.
-    static Font* Get(const std::string& name, int pixelSize);
+    static UiFont* Get(const std::string& name, int pixelSize);
     // The bold face of a family ("DejaVuSans" -> "DejaVuSans-Bold").
     static std::string BoldName(const std::string& name);
 
-    ~Font();
-    Font(const Font&) = delete;
-    Font& operator=(const Font&) = delete;
+    ~UiFont();
+    UiFont(const UiFont&) = delete;
+    UiFont& operator=(const UiFont&) = delete;
 
     int PixelSize() const { return m_Size; }
     float Ascent() const { return m_Ascent; }
@@ -52,7 +52,7 @@ public:
     const GlyphBitmap& Bitmap(char32_t code);
 
 private:
-    Font(TTF_Font* font, int size);
+    UiFont(TTF_Font* font, int size);
     TTF_Font* m_Font;
     int m_Size;
     float m_Ascent, m_Descent, m_LineHeight;
@@ -61,9 +61,9 @@ private:
     std::uint64_t m_AtlasGeneration = 0;
 };
 
-class GlyphAtlas {
+class UiGlyphAtlas {
 public:
-    static GlyphAtlas& Instance();
+    static UiGlyphAtlas& Instance();
     const TexturePtr& GetTexture() const { return m_Texture; }
     // Increases whenever the atlas is cleared (every placed glyph is then gone).
     std::uint64_t Generation() const { return m_Generation; }
@@ -73,7 +73,7 @@ public:
     static constexpr int kSize = 2048;
 
 private:
-    GlyphAtlas();
+    UiGlyphAtlas();
     TexturePtr m_Texture;
     int m_ShelfX = 0, m_ShelfY = 0, m_ShelfHeight = 0;
     std::uint64_t m_Generation = 1;

@@ -1,4 +1,4 @@
-#include "engine/ui/font.h"
+#include "engine/ui/ui_font.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -30,7 +30,7 @@ std::string PathOf(const std::string& name) {
 }
 
 struct FontCache {
-    std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
+    std::map<std::pair<std::string, int>, std::unique_ptr<UiFont>> fonts;
     std::set<std::string> missing;
 };
 FontCache& Cache() {
@@ -39,12 +39,12 @@ FontCache& Cache() {
 }
 }  // namespace
 
-std::string Font::BoldName(const std::string& name) {
+std::string UiFont::BoldName(const std::string& name) {
     if (name.size() > 5 && name.ends_with("-Bold")) return name;
     return name + "-Bold";
 }
 
-Font* Font::Get(const std::string& requested, int pixelSize) {
+UiFont* UiFont::Get(const std::string& requested, int pixelSize) {
     if (!InitTtf()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1000);
     FontCache& cache = Cache();
@@ -62,24 +62,24 @@ Font* Font::Get(const std::string& requested, int pixelSize) {
         cache.missing.insert(name);
         return Get("DejaVuSans", pixelSize);
     }
-    std::unique_ptr<Font> font(new Font(f, pixelSize));
-    Font* raw = font.get();
+    std::unique_ptr<UiFont> font(new UiFont(f, pixelSize));
+    UiFont* raw = font.get();
     cache.fonts.emplace(key, std::move(font));
     return raw;
 }
 
-Font::Font(TTF_Font* font, int size)
+UiFont::UiFont(TTF_Font* font, int size)
     : m_Font(font),
       m_Size(size),
       m_Ascent(static_cast<float>(TTF_FontAscent(font))),
       m_Descent(static_cast<float>(TTF_FontDescent(font))),
       m_LineHeight(static_cast<float>(TTF_FontLineSkip(font))) {}
 
-Font::~Font() {
+UiFont::~UiFont() {
     if (m_Font && TTF_WasInit()) TTF_CloseFont(m_Font);
 }
 
-const GlyphMetrics& Font::Metrics(char32_t code) {
+const GlyphMetrics& UiFont::Metrics(char32_t code) {
     auto it = m_Metrics.find(code);
     if (it != m_Metrics.end()) return it->second;
     GlyphMetrics m;
@@ -89,8 +89,8 @@ const GlyphMetrics& Font::Metrics(char32_t code) {
     return m_Metrics.emplace(code, m).first->second;
 }
 
-const GlyphBitmap& Font::Bitmap(char32_t code) {
-    GlyphAtlas& atlas = GlyphAtlas::Instance();
+const GlyphBitmap& UiFont::Bitmap(char32_t code) {
+    UiGlyphAtlas& atlas = UiGlyphAtlas::Instance();
     if (m_AtlasGeneration != atlas.Generation()) {
         m_Bitmaps.clear();
         m_AtlasGeneration = atlas.Generation();
@@ -137,7 +137,7 @@ const GlyphBitmap& Font::Bitmap(char32_t code) {
                     pixels[static_cast<std::size_t>((ay + y) * tex.Width() + ax + x)] = {255, 255, 255, a};
                 }
             }
-            const float size = static_cast<float>(GlyphAtlas::kSize);
+            const float size = static_cast<float>(UiGlyphAtlas::kSize);
             const int originX = std::min(0, minx);
             g.left = static_cast<float>(originX + left);
             g.top = m_Ascent - static_cast<float>(top);
@@ -151,16 +151,16 @@ const GlyphBitmap& Font::Bitmap(char32_t code) {
     return m_Bitmaps.emplace(code, g).first->second;
 }
 
-GlyphAtlas& GlyphAtlas::Instance() {
-    static GlyphAtlas atlas;
+UiGlyphAtlas& UiGlyphAtlas::Instance() {
+    static UiGlyphAtlas atlas;
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : m_Texture(std::make_shared<Texture>(kSize, kSize, Color32{255, 255, 255, 0})) {
-    m_Texture->SetName("GlyphAtlas");
+UiGlyphAtlas::UiGlyphAtlas() : m_Texture(std::make_shared<Texture>(kSize, kSize, Color32{255, 255, 255, 0})) {
+    m_Texture->SetName("UiGlyphAtlas");
 }
 
-bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
+bool UiGlyphAtlas::Place(int w, int h, int& x, int& y) {
     if (w > kSize || h > kSize) return false;
     if (m_ShelfX + w > kSize) {
         m_ShelfY += m_ShelfHeight;
