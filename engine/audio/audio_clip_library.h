@@ -1,0 +1,30 @@
+#pragma once
+// The runtime's clips by name. Resource loading adds clips here; sources and templates look them up.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+class AudioClipLibrary : public RuntimeService {
+public:
+    explicit AudioClipLibrary(Runtime&) {}
+    static AudioClipLibrary& Get();
+
+    // Adds or replaces the clip of its name; sources playing the old one go on with it.
+    void Add(std::shared_ptr<const AudioClip> clip);
+    // The clip of that name, or nullptr.
+    std::shared_ptr<const AudioClip> Find(std::string_view name) const;
+    bool Remove(std::string_view name);
+    std::size_t Count() const { return m_Clips.size(); }
+
+private:
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> m_Clips;
+};
+
+}  // namespace engine
