@@ -207,3 +207,21 @@ TEST(Physics2D, FieldTablesCopyBodiesAndColliders) {
     EXPECT_EQ(j["bodyType"], "Kinematic");
     EXPECT_EQ(j["constraints"], kFreezeRotation);
 }
+
+TEST(Physics2D, TheBodysMassNotItsShapesSetsItsResponse) {
+    Runtime rt;
+    Physics2D::SetGravity({0, 0});
+    struct Case {
+        float mass, radius;
+        int colliders;
+    };
+    for (Case c : {Case{1, 0.5f, 1}, Case{2, 0.5f, 1}, Case{2, 3.0f, 1}, Case{4, 0.5f, 3}}) {
+        SceneObject& o = Ball("b", {0, 0}, c.radius);
+        for (int i = 1; i < c.colliders; ++i) o.AddComponent<CircleCollider2D>().SetOffset({0.5f * static_cast<float>(i), 0});
+        auto* rb = o.GetComponent<Rigidbody2D>();
+        rb->SetMass(c.mass);
+        rb->AddForce({2, 0}, ForceMode2D::Impulse);
+        EXPECT_NEAR(rb->Velocity().x, 2 / c.mass, 1e-5f) << c.mass << " kg, radius " << c.radius;
+        DestroyImmediate(&o);
+    }
+}
