@@ -6,7 +6,7 @@ AudioClipLibrary& AudioClipLibrary::Get() { return Runtime::Current().Service<Au
 
 void AudioClipLibrary::Add(std::shared_ptr<const AudioClip> clip) {
     if (!clip) return;
-    const std::string name = clip->Name();
+    const std::string name = clip->name;
     m_Clips[name] = std::move(clip);
 }
 

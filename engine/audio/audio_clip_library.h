@@ -1,13 +1,14 @@
 #pragma once
-// The runtime's clips by name. Resource loading adds clips here; sources and templates look them up.
+// The runtime's clips by name: whoever loads clips adds them here; templates name a source's clip
+// and find it here.
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/runtime.h"
+#include "engine/resources/audio_clip.h"
 
 namespace engine {
 

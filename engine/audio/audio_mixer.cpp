@@ -3,17 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/wav_format.h"
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
 // Adds one voice to the block; true when it has played to its end.
-bool MixVoice(AudioVoice::Mix& m, const AudioClip& clip, float* out, int frames, int rate) {
-    const std::int64_t n = clip.Frames();
+bool MixVoice(AudioVoice::Mix& m, const DecodedClip& clip, float* out, int frames, int rate) {
+    const std::int64_t n = clip.frames;
     if (n == 0) return true;
-    const double step = static_cast<double>(clip.SampleRate()) / rate * m.pitch;
+    const double step = static_cast<double>(clip.sampleRate) / rate * m.pitch;
     if (step <= 0) return false;
-    const float* s = clip.Samples().data();
-    const int ch = clip.Channels();
+    const float* s = clip.samples.data();
+    const int ch = clip.channels;
     for (int i = 0; i < frames; ++i) {
         if (m.cursor >= static_cast<double>(n)) {
             if (!m.loop) return true;
@@ -67,7 +70,21 @@ std::size_t AudioMixer::PlayingVoiceCount() const {
     return static_cast<std::size_t>(std::count_if(m_Playing.begin(), m_Playing.end(), [](const auto& v) { return !v->ended; }));
 }
 
-std::shared_ptr<AudioVoice> AudioMixer::Start(std::shared_ptr<const AudioClip> clip, const AudioVoice::Mix& settings) {
+std::shared_ptr<const DecodedClip> AudioMixer::Decode(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip) return nullptr;
+    auto it = m_Decoded.find(clip.get());
+    if (it != m_Decoded.end() && it->second.clip.lock() == clip) return it->second.decoded;
+    std::erase_if(m_Decoded, [](const auto& e) { return e.second.clip.expired(); });
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(clip->bytes.data());
+    Result<DecodedClip> decoded = DecodeWav({bytes, clip->bytes.size()});
+    CacheEntry entry{clip, nullptr};
+    if (decoded) entry.decoded = std::make_shared<const DecodedClip>(std::move(decoded).Value());
+    else log::Error("Audio clip {} cannot be played: {}", clip->name, decoded.Error());
+    m_Decoded[clip.get()] = entry;
+    return entry.decoded;
+}
+
+std::shared_ptr<AudioVoice> AudioMixer::Start(std::shared_ptr<const DecodedClip> clip, const AudioVoice::Mix& settings) {
     auto voice = std::make_shared<AudioVoice>();
     voice->clip = std::move(clip);
     voice->mix = settings;
@@ -96,7 +113,7 @@ void AudioMixer::SetPaused(AudioVoice& voice, bool paused) {
 void AudioMixer::Seek(AudioVoice& voice, double seconds) {
     voice.elapsed = seconds;
     std::lock_guard lock(m_Lock);
-    voice.mix.cursor = seconds * voice.clip->SampleRate();
+    voice.mix.cursor = seconds * voice.clip->sampleRate;
 }
 
 void AudioMixer::Stop(AudioVoice& voice) {

@@ -4,6 +4,7 @@
 // them into the device's 48 kHz stereo float stream, resampling linearly for the clip's rate and
 // the pitch. The silent device is used until OpenSdlDevice succeeds.
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_voice.h"
 #include "engine/core/runtime.h"
+#include "engine/resources/audio_clip.h"
 
 namespace engine {
 
@@ -31,8 +33,12 @@ public:
     // Voices playing now on the frame clock.
     std::size_t PlayingVoiceCount() const;
 
+    // The clip's samples, decoded once per clip object and kept while the clip lives; nullptr (and
+    // one error per clip) when its bytes cannot be decoded.
+    std::shared_ptr<const DecodedClip> Decode(const std::shared_ptr<const AudioClip>& clip);
+
     // Internal, for AudioSource (main thread).
-    std::shared_ptr<AudioVoice> Start(std::shared_ptr<const AudioClip> clip, const AudioVoice::Mix& settings);
+    std::shared_ptr<AudioVoice> Start(std::shared_ptr<const DecodedClip> clip, const AudioVoice::Mix& settings);
     void Update(AudioVoice& voice, float gain, float pitch, bool loop);
     void SetPaused(AudioVoice& voice, bool paused);
     void Seek(AudioVoice& voice, double seconds);
@@ -48,6 +54,11 @@ private:
     std::unique_ptr<AudioDevice> m_Device;
     SilentAudioDevice* m_Silent = nullptr;  // m_Device when it is the silent one
     std::vector<std::shared_ptr<AudioVoice>> m_Playing;  // main thread
+    struct CacheEntry {
+        std::weak_ptr<const AudioClip> clip;
+        std::shared_ptr<const DecodedClip> decoded;  // null: the clip could not be decoded
+    };
+    std::map<const AudioClip*, CacheEntry> m_Decoded;  // main thread
     std::mutex m_Lock;                                   // guards m_Mixing, every voice's mix and m_Rate
     std::vector<std::shared_ptr<AudioVoice>> m_Mixing;
     int m_Rate = SilentAudioDevice::kSampleRate;

@@ -17,7 +17,7 @@ struct FieldCodec<std::shared_ptr<const AudioClip>> {
         dst = src;
     }
     static void Write(const std::shared_ptr<const AudioClip>& v, nlohmann::json& j, const FieldWriteContext*) {
-        j = v ? nlohmann::json(v->Name()) : nlohmann::json();
+        j = v ? nlohmann::json(v->name) : nlohmann::json();
     }
     static void Read(std::shared_ptr<const AudioClip>& v, const nlohmann::json& j, FieldReadContext*) {
         v.reset();
@@ -93,7 +93,10 @@ void AudioSource::Play() {
     if (!CanPlay("Play") || !m_Clip) return;
     AudioMixer& mixer = AudioMixer::Get();
     if (m_Main) mixer.Stop(*m_Main);
-    m_Main = mixer.Start(m_Clip, {});
+    m_Main.reset();
+    std::shared_ptr<const DecodedClip> samples = mixer.Decode(m_Clip);
+    if (!samples) return;
+    m_Main = mixer.Start(std::move(samples), {});
     Apply(*m_Main, 1.0f, m_Loop);
 }
 
@@ -101,7 +104,10 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     if (!CanPlay("PlayOneShot") || !clip) return;
     Prune();
     const float scale = std::isnan(volumeScale) ? 0.0f : std::max(volumeScale, 0.0f);
-    OneShot shot{AudioMixer::Get().Start(std::move(clip), {}), scale};
+    AudioMixer& mixer = AudioMixer::Get();
+    std::shared_ptr<const DecodedClip> samples = mixer.Decode(clip);
+    if (!samples) return;
+    OneShot shot{mixer.Start(std::move(samples), {}), scale};
     Apply(*shot.voice, scale, false);
     m_OneShots.push_back(std::move(shot));
 }

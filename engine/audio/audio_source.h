@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/field_table.h"
+#include "engine/resources/audio_clip.h"
 
 namespace engine {
 

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/decoded_clip.h"
 
 namespace engine {
 
 struct AudioVoice {
-    std::shared_ptr<const AudioClip> clip;  // never null, never changes
+    std::shared_ptr<const DecodedClip> clip;  // never null, never changes
 
     // Frame clock, main thread only.
     double elapsed = 0;  // clip seconds played

@@ -52,7 +52,7 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.en
 
 }  // namespace
 
-Result<WavData> DecodeWav(std::span<const std::uint8_t> bytes) {
+Result<DecodedClip> DecodeWav(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         return Fail("not a RIFF/WAVE file");
     }
@@ -98,10 +98,11 @@ Result<WavData> DecodeWav(std::span<const std::uint8_t> bytes) {
     const int bytesPerSample = bits / 8;
     if (blockAlign != channels * bytesPerSample) return Fail(fmt::format("block size {} does not match the format", blockAlign));
 
-    WavData out;
+    DecodedClip out;
     out.sampleRate = static_cast<int>(rate);
     out.channels = channels;
     const std::size_t frames = dataSize / blockAlign;
+    out.frames = static_cast<std::int64_t>(frames);
     out.samples.resize(frames * channels);
     for (std::size_t i = 0; i < out.samples.size(); ++i) {
         out.samples[i] = Sample(data + i * static_cast<std::size_t>(bytesPerSample), bits, isFloat);

@@ -1,23 +1,19 @@
 #pragma once
-// The WAV (RIFF/WAVE) file format: reading PCM and float files, writing 16-bit PCM.
+// The WAV (RIFF/WAVE) file format: decoding PCM and float samples, writing 16-bit PCM. (The
+// resource loader reads only headers: engine/resources/audio_clip.h.)
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "engine/audio/decoded_clip.h"
 #include "engine/core/result.h"
 
 namespace engine {
 
-struct WavData {
-    int sampleRate = 0;
-    int channels = 0;
-    std::vector<float> samples;  // interleaved, in [-1, 1]
-};
-
 // Accepts PCM of 8, 16, 24 or 32 bits and 32-bit float (plain or extensible headers); a data chunk
 // cut short keeps its whole frames. Anything else is an error naming what is wrong.
-Result<WavData> DecodeWav(std::span<const std::uint8_t> bytes);
+Result<DecodedClip> DecodeWav(std::span<const std::uint8_t> bytes);
 
 // A 16-bit PCM file of the samples (clamped to [-1, 1]).
 std::vector<std::uint8_t> EncodeWav16(int sampleRate, int channels, std::span<const float> samples);

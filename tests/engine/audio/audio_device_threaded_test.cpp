@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "tests/engine/audio/clip_maker.h"
 
 using namespace engine;
 
@@ -20,7 +21,7 @@ TEST(AudioDeviceThreaded, SourcesChangeAndGoWhileTheDeviceMixes) {
     Runtime rt(options);
     ASSERT_TRUE(AudioMixer::Get().OpenSdlDevice());
     EXPECT_EQ(AudioMixer::Get().Silent(), nullptr);
-    auto clip = std::make_shared<AudioClip>("tone", 44100, 2, std::vector<float>(44100, 0.1f));
+    auto clip = audio_test::MakeClip("tone", 44100, 2, std::vector<float>(44100, 0.1f));
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     int round = 0;
     while (std::chrono::steady_clock::now() < until) {

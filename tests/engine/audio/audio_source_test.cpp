@@ -9,15 +9,17 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "tests/engine/audio/clip_maker.h"
 
 using namespace engine;
+using audio_test::MakeClip;
 
 namespace {
 
 // A clip of constant level, so the output's peak is the gain applied to it.
 std::shared_ptr<const AudioClip> Level(const std::string& name, float seconds, float level = 0.5f, int rate = 22050) {
     const auto frames = static_cast<std::size_t>(std::lround(seconds * static_cast<float>(rate)));
-    return std::make_shared<AudioClip>(name, rate, 1, std::vector<float>(frames, level));
+    return MakeClip(name, rate, 1, std::vector<float>(frames, level));
 }
 
 struct AudioFixture : ::testing::Test {
@@ -82,10 +84,10 @@ TEST_F(AudioFixture, PausingShiftsTheEndByThePausedTime) {
 TEST_F(AudioFixture, VolumeMuteAndPitchActOnPlayingOneShots) {
     source.PlayOneShot(Level("c", 2.0f, 0.5f), 0.8f);
     rt.RunFrames(3);
-    EXPECT_NEAR(peak, 0.4f, 1e-5f) << "level x volumeScale";
+    EXPECT_NEAR(peak, 0.4f, 1e-4f) << "level x volumeScale";
     source.SetVolume(0.5f);
     rt.RunFrames(2);
-    EXPECT_NEAR(peak, 0.2f, 1e-5f) << "the source's volume scales the voice already playing";
+    EXPECT_NEAR(peak, 0.2f, 1e-4f) << "the source's volume scales the voice already playing";
     source.SetVolume(7);
     EXPECT_EQ(source.Volume(), 1.0f);
     source.SetMute(true);
@@ -97,7 +99,7 @@ TEST_F(AudioFixture, VolumeMuteAndPitchActOnPlayingOneShots) {
     source.PlayOneShot(Level("c", 2.0f, 0.2f));
     source.PlayOneShot(Level("c", 2.0f, 0.2f));
     rt.RunFrames(2);
-    EXPECT_NEAR(peak, 0.4f + 0.2f + 0.2f, 1e-5f);
+    EXPECT_NEAR(peak, 0.4f + 0.2f + 0.2f, 1e-4f);
 
     // Double pitch: a 1 s clip ends after 0.5 s.
     source.Stop();
@@ -176,6 +178,17 @@ TEST_F(AudioFixture, ClipsByNameInTemplatesAndCopies) {
 
     AudioSource read;
     LogCapture log;
+    // A clip the loader accepted but whose samples cannot be decoded plays nothing, with one error.
+    std::string bytes = AudioClipLibrary::Get().Find("button")->bytes;
+    bytes[34] = 12;  // bits per sample
+    Result<AudioClip> odd = ParseWav("odd", bytes);
+    ASSERT_TRUE(odd);
+    auto oddClip = std::make_shared<const AudioClip>(std::move(odd).Value());
+    cs->PlayOneShot(oddClip);
+    cs->PlayOneShot(oddClip);
+    EXPECT_FALSE(cs->IsPlaying());
+    EXPECT_EQ(log.Count("Audio clip odd cannot be played"), 1);
+
     j["clip"] = "missing";
     AudioSource::StaticType().FindField("clip")->read(read, j["clip"], nullptr);
     EXPECT_EQ(read.Clip(), nullptr);

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_synth.h"
 #include "engine/audio/wav_format.h"
+#include "engine/resources/audio_clip.h"
 
 using namespace engine;
 
@@ -52,12 +52,12 @@ TEST(WavFormat, ReadsEverySampleFormat) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint8_t> bytes = Header(c.format, 2, 8000, c.bits, static_cast<std::uint32_t>(4 * c.sample.size()));
         for (int i = 0; i < 4; ++i) bytes.insert(bytes.end(), c.sample.begin(), c.sample.end());
-        Result<std::shared_ptr<const AudioClip>> clip = AudioClip::FromWav("x", bytes);
+        Result<DecodedClip> clip = DecodeWav(bytes);
         ASSERT_TRUE(clip) << clip.Error();
-        EXPECT_EQ(clip.Value()->Channels(), 2);
-        EXPECT_EQ(clip.Value()->Frames(), 2);
-        EXPECT_EQ(clip.Value()->SampleRate(), 8000);
-        EXPECT_NEAR(clip.Value()->Samples()[3], c.expected, 1e-6f);
+        EXPECT_EQ(clip->channels, 2);
+        EXPECT_EQ(clip->frames, 2);
+        EXPECT_EQ(clip->sampleRate, 8000);
+        EXPECT_NEAR(clip->samples[3], c.expected, 1e-6f);
     }
 }
 
@@ -79,15 +79,14 @@ TEST(WavFormat, RefusesDamagedFilesAndKeepsWholeFramesOfACutOne) {
                           Case{"no data", noData, "no data chunk"}, Case{"adpcm", with(32, 2), "unsupported sample format 2"},
                           Case{"no channels", with(34, 0), "channel count 0"}, Case{"12 bits", with(46, 12), "12 bits"}}) {
         SCOPED_TRACE(c.name);
-        Result<std::shared_ptr<const AudioClip>> clip = AudioClip::FromWav("bad", c.bytes);
+        Result<DecodedClip> clip = DecodeWav(c.bytes);
         ASSERT_FALSE(clip);
         EXPECT_NE(clip.Error().find(c.error), std::string::npos) << clip.Error();
-        EXPECT_NE(clip.Error().find("bad"), std::string::npos) << "the error names the clip";
     }
     std::vector<std::uint8_t> cut(good.begin(), good.end() - 3);  // 2.5 of 4 frames left
-    Result<std::shared_ptr<const AudioClip>> clip = AudioClip::FromWav("cut", cut);
+    Result<DecodedClip> clip = DecodeWav(cut);
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip.Value()->Frames(), 2);
+    EXPECT_EQ(clip->frames, 2);
 }
 
 TEST(SoundSynth, WritesAValidWavAsLongAsItsDescription) {
@@ -107,15 +106,21 @@ TEST(SoundSynth, WritesAValidWavAsLongAsItsDescription) {
         SCOPED_TRACE(s.name);
         const std::vector<float> samples = RenderSound(s, bank->sampleRate);
         const std::vector<std::uint8_t> file = EncodeWav16(bank->sampleRate, 1, samples);
-        Result<std::shared_ptr<const AudioClip>> clip = AudioClip::FromWav(s.name, file);
+        // The loader's view of the file (its header) and the mixer's (its samples) agree.
+        Result<AudioClip> header = ParseWav(s.name, std::string(file.begin(), file.end()));
+        ASSERT_TRUE(header) << header.Error();
+        EXPECT_EQ(header->samples, std::lround(s.duration * 22050.0f));
+        EXPECT_EQ(header->channels, 1);
+        EXPECT_EQ(header->bitsPerSample, 16);
+        EXPECT_NEAR(header->length, s.duration, 1.0 / 22050);
+        Result<DecodedClip> clip = DecodeWav(file);
         ASSERT_TRUE(clip) << clip.Error();
-        EXPECT_EQ(clip.Value()->Frames(), std::lround(s.duration * 22050.0f));
-        EXPECT_NEAR(clip.Value()->Length(), s.duration, 1.0 / 22050);
+        EXPECT_EQ(clip->frames, header->samples);
         float peak = 0;
-        for (float v : clip.Value()->Samples()) peak = std::max(peak, std::fabs(v));
+        for (float v : clip->samples) peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.1f) << "audible";
         EXPECT_LE(peak, 1.0f);
-        EXPECT_LT(std::fabs(clip.Value()->Samples().back()), 0.05f) << "the release fades it out without a click";
+        EXPECT_LT(std::fabs(clip->samples.back()), 0.05f) << "the release fades it out without a click";
     }
     // The same description renders the same samples (noise included).
     EXPECT_EQ(RenderSound(bank->sounds[1], 22050), RenderSound(bank->sounds[1], 22050));
