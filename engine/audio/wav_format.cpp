@@ -41,14 +41,20 @@ float Sample(const std::uint8_t* p, int bits, bool isFloat) {
     }
 }
 
-void Put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
-}
-void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// Writes little-endian values into a buffer sized in advance.
+struct Writer {
+    std::uint8_t* p;
+    void Tag(const char* t) {
+        for (int i = 0; i < 4; ++i) *p++ = static_cast<std::uint8_t>(t[i]);
+    }
+    void U16(std::uint16_t v) {
+        *p++ = static_cast<std::uint8_t>(v & 0xFF);
+        *p++ = static_cast<std::uint8_t>(v >> 8);
+    }
+    void U32(std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) *p++ = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
+    }
+};
 
 }  // namespace
 
@@ -112,24 +118,24 @@ Result<DecodedClip> DecodeWav(std::span<const std::uint8_t> bytes) {
 
 std::vector<std::uint8_t> EncodeWav16(int sampleRate, int channels, std::span<const float> samples) {
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * 2);
-    std::vector<std::uint8_t> out;
-    out.reserve(44 + dataSize);
-    PutTag(out, "RIFF");
-    Put32(out, 36 + dataSize);
-    PutTag(out, "WAVE");
-    PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, kFormatPcm);
-    Put16(out, static_cast<std::uint16_t>(channels));
-    Put32(out, static_cast<std::uint32_t>(sampleRate));
-    Put32(out, static_cast<std::uint32_t>(sampleRate * channels * 2));
-    Put16(out, static_cast<std::uint16_t>(channels * 2));
-    Put16(out, 16);
-    PutTag(out, "data");
-    Put32(out, dataSize);
+    std::vector<std::uint8_t> out(44 + static_cast<std::size_t>(dataSize));
+    Writer w{out.data()};
+    w.Tag("RIFF");
+    w.U32(36 + dataSize);
+    w.Tag("WAVE");
+    w.Tag("fmt ");
+    w.U32(16);
+    w.U16(kFormatPcm);
+    w.U16(static_cast<std::uint16_t>(channels));
+    w.U32(static_cast<std::uint32_t>(sampleRate));
+    w.U32(static_cast<std::uint32_t>(sampleRate * channels * 2));
+    w.U16(static_cast<std::uint16_t>(channels * 2));
+    w.U16(16);
+    w.Tag("data");
+    w.U32(dataSize);
     for (float s : samples) {
         const float c = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-        Put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0f))));
+        w.U16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0f))));
     }
     return out;
 }
