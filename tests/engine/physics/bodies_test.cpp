@@ -1,7 +1,10 @@
 // Bodies, colliders and the transform sync.
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
+#include "engine/physics/physics_types.h"
 #include "engine/physics/polygon_collider_2d.h"
+#include "engine/resources/template.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 using namespace engine;
@@ -224,4 +227,31 @@ TEST(Physics2D, TheBodysMassNotItsShapesSetsItsResponse) {
         EXPECT_NEAR(rb->Velocity().x, 2 / c.mass, 1e-5f) << c.mass << " kg, radius " << c.radius;
         DestroyImmediate(&o);
     }
+}
+
+TEST(Physics2D, TemplatesMakeBodiesAndCollidersByName) {
+    Runtime rt;
+    RegisterPhysicsTypes();
+    LogCapture log;
+    auto tpl = Template::Parse(R"({
+        "name": "Fruit3", "transform": {"localPosition": [1, 2, 0]},
+        "components": [
+          {"$type": "Rigidbody2D", "bodyType": "Kinematic", "mass": 2, "constraints": 4, "gravityScale": 0},
+          {"$type": "CircleCollider2D", "radius": 0.4, "isTrigger": true, "sharedMaterial": {"friction": 0.1}},
+          {"$type": "BoxCollider2D", "size": [1, 0.2], "offset": [0, -1]},
+          {"$type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1]]}]})",
+                               "fruit.tpl.json");
+    ASSERT_TRUE(tpl);
+    SceneObject* fruit = tpl->Instantiate();
+    ASSERT_NE(fruit, nullptr);
+    EXPECT_FALSE(log.Contains("fruit.tpl.json")) << log.Texts().front();
+    auto* rb = fruit->GetComponent<Rigidbody2D>();
+    ASSERT_NE(rb, nullptr);
+    EXPECT_EQ(rb->BodyType(), RigidbodyType2D::Kinematic);
+    EXPECT_EQ(rb->Constraints(), kFreezeRotation);
+    EXPECT_EQ(rb->AttachedColliders().size(), 3u);
+    EXPECT_EQ(fruit->GetComponent<CircleCollider2D>()->SharedMaterial(), (PhysicsMaterial2D{0.1f, 0.0f}));
+    EXPECT_EQ(Physics2D::OverlapPoint({0.7f, 2}), fruit->GetComponent<CircleCollider2D>());
+    EXPECT_EQ(Physics2D::OverlapPoint({1.45f, 1.0f}), fruit->GetComponent<BoxCollider2D>());
+    EXPECT_EQ(Physics2D::OverlapPoint({1.6f, 2.3f}), fruit->GetComponent<PolygonCollider2D>());
 }
