@@ -1,18 +1,25 @@
-# cmake -DSOURCE=dir -DDESTINATION=dir -P mirror_folder.cmake
-# Makes DESTINATION hold exactly the files of SOURCE: copies the files that differ and removes the
-# files (and emptied folders) that SOURCE no longer has. A missing SOURCE leaves an empty folder.
+# cmake -DSOURCE=dir [-DGENERATED=dir] -DDESTINATION=dir -P mirror_folder.cmake
+# Makes DESTINATION hold exactly the files of SOURCE and of GENERATED (build-time generated content;
+# SOURCE's file wins when both have one): copies the files that differ and removes the files (and
+# emptied folders) that neither has any more. Missing folders count as empty.
 cmake_minimum_required(VERSION 3.25)
 file(MAKE_DIRECTORY ${DESTINATION})
 set(wanted "")
-if(EXISTS ${SOURCE})
-  file(GLOB_RECURSE sources LIST_DIRECTORIES false RELATIVE ${SOURCE} ${SOURCE}/*)
+foreach(from IN ITEMS ${SOURCE} ${GENERATED})
+  if(NOT EXISTS ${from})
+    continue()
+  endif()
+  file(GLOB_RECURSE sources LIST_DIRECTORIES false RELATIVE ${from} ${from}/*)
   foreach(rel IN LISTS sources)
+    if(rel IN_LIST wanted)
+      continue()
+    endif()
     get_filename_component(folder ${DESTINATION}/${rel} DIRECTORY)
     file(MAKE_DIRECTORY ${folder})
-    file(COPY_FILE ${SOURCE}/${rel} ${DESTINATION}/${rel} ONLY_IF_DIFFERENT)
+    file(COPY_FILE ${from}/${rel} ${DESTINATION}/${rel} ONLY_IF_DIFFERENT)
     list(APPEND wanted ${rel})
   endforeach()
-endif()
+endforeach()
 file(GLOB_RECURSE present LIST_DIRECTORIES false RELATIVE ${DESTINATION} ${DESTINATION}/*)
 foreach(rel IN LISTS present)
   if(NOT rel IN_LIST wanted)

@@ -10,9 +10,12 @@
 
 #include "engine/app/demo_scene.h"
 #include "engine/app/input_script.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_types.h"
 #include "engine/platform/screen.h"
 #include "engine/core/input_sink.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_types.h"
 #include "engine/platform/platform_random.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/png_io.h"
@@ -117,6 +120,8 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     std::filesystem::create_directories(logFolder, ignored);
     if (!log::SetFile((logFolder / "tovex-games.log").string())) log::Warning("No log file in {}", logFolder.string());
     RegisterRenderTypes();
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
 
     RuntimeOptions ro;
     ro.virtualClock = options.headless;
@@ -126,6 +131,8 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     RenderBackend* device = backend.get();
     if (auto* window = dynamic_cast<WindowBackend*>(device)) window->ReportScreen(runtime);
     render.SetBackend(std::move(backend));
+    // Headless runs keep the silent audio device (same timing, no sound).
+    if (!options.headless) runtime.Service<AudioMixer>().OpenSdlDevice();
     // The engine's random source; the layers above seed theirs from LaunchSettings (N+1, N+2).
     if (options.seed) random::Seed(*options.seed);
     auto& input = runtime.Service<InputHub>();

@@ -1,0 +1,65 @@
+#include <SDL.h>
+
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+class SdlAudioDevice : public AudioDevice {
+public:
+    explicit SdlAudioDevice(AudioMixer& mixer) : m_Mixer(mixer) {}
+    ~SdlAudioDevice() override {
+        if (m_Device) SDL_CloseAudioDevice(m_Device);
+        if (m_Initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool Open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            log::Warning("No audio: {}", SDL_GetError());
+            return false;
+        }
+        m_Initialised = true;
+        SDL_AudioSpec want{};
+        want.freq = 48000;
+        want.format = AUDIO_F32SYS;
+        want.channels = AudioMixer::kChannels;
+        want.samples = 1024;
+        want.callback = &SdlAudioDevice::Callback;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to the device's format
+        if (m_Device == 0) {
+            log::Warning("No audio device: {}", SDL_GetError());
+            return false;
+        }
+        m_Rate = have.freq;
+        SDL_PauseAudioDevice(m_Device, 0);
+        return true;
+    }
+
+    int SampleRate() const override { return m_Rate; }
+
+private:
+    // SDL's audio thread.
+    static void Callback(void* self, Uint8* stream, int bytes) {
+        auto* d = static_cast<SdlAudioDevice*>(self);
+        d->m_Mixer.Mix(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float) * AudioMixer::kChannels));
+    }
+
+    AudioMixer& m_Mixer;
+    SDL_AudioDeviceID m_Device = 0;
+    int m_Rate = 48000;
+    bool m_Initialised = false;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> OpenSdlAudioDevice(AudioMixer& mixer) {
+    auto device = std::make_unique<SdlAudioDevice>(mixer);
+    if (!device->Open()) return nullptr;
+    return device;
+}
+
+}  // namespace engine
