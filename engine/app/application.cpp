@@ -13,6 +13,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_types.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/event_system.h"
 #include "engine/core/input_sink.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics_types.h"
@@ -137,6 +138,9 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     if (options.seed) random::Seed(*options.seed);
     auto& input = runtime.Service<InputHub>();
     input.SetLocator(LocateNodeOnScreen);
+    // The UI's event system takes pointers and keys (and the script's named-node locator) from here on.
+    auto& events = runtime.Service<EventSystem>();
+    auto* window = dynamic_cast<WindowBackend*>(device);
 
     firstScene();
 
@@ -168,6 +172,7 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
             break;
         }
         const auto frameStart = std::chrono::steady_clock::now();
+        if (window) window->SetTextInput(events.WantsTextInput());
         device->PumpEvents(input.Sink(), runtime);
         runtime.Step();
         ++frames;

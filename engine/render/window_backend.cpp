@@ -351,4 +351,10 @@ void WindowBackend::HandleEvent(const SDL_Event& e, InputSink* sink, Runtime& ru
     }
 }
 
+void WindowBackend::SetTextInput(bool wanted) {
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
 }  // namespace engine

@@ -56,6 +56,9 @@ public:
     // Hands dpi and display modes to the runtime's Screen (at start and when the window moves to
     // another display).
     void ReportScreen(Runtime& runtime) const;
+    // Starts or stops the system's text input (an on-screen keyboard, input methods) as a text field
+    // gains or loses focus.
+    void SetTextInput(bool wanted);
     bool Accelerated() const { return m_Accelerated; }
     const std::string& RendererName() const { return m_RendererName; }
 
