@@ -1,0 +1,16 @@
+#include "engine/anim/anim_types.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/anim/timeline.h"
+#include "engine/core/field_table.h"
+
+namespace engine {
+
+void RegisterAnimTypes() {
+    TypeRegistry::Register(Animator::StaticType());
+    TypeRegistry::Register(Timeline::StaticType());
+    TypeRegistry::Register(SkeletonAnimation::StaticType());
+}
+
+}  // namespace engine
