@@ -9,6 +9,7 @@
 #include "engine/core/field_table.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine::animated_properties {
 namespace {
@@ -25,6 +26,35 @@ PropertyAccess TransformAccess(Transform& t, Vector3 (Transform::*get)() const, 
                 return Vector4{v.x, v.y, v.z, 0};
             },
             [tr, set](const Vector4& v) { (tr->*set)({v.x, v.y, v.z}); }};
+}
+
+// "color" (r g b a) and "alpha" (the colour's a) of the object's first component of type T.
+template <class T>
+void AddColorBinders(std::vector<Entry>& e, Color (T::*get)() const, void (T::*set)(Color)) {
+    e.push_back({"color", [get, set](SceneObject& o) -> std::optional<PropertyAccess> {
+                     T* c = o.GetComponent<T>();
+                     if (!c) return std::nullopt;
+                     return PropertyAccess{Ref<Object>(c),
+                                           [c, get] {
+                                               const Color v = (c->*get)();
+                                               return Vector4{v.r, v.g, v.b, v.a};
+                                           },
+                                           [c, set](const Vector4& v) { (c->*set)({v.x, v.y, v.z, v.w}); }};
+                 }});
+    e.push_back({"alpha", [get, set](SceneObject& o) -> std::optional<PropertyAccess> {
+                     T* c = o.GetComponent<T>();
+                     if (!c) return std::nullopt;
+                     return PropertyAccess{Ref<Object>(c),
+                                           [c, get] {
+                                               const float a = (c->*get)().a;
+                                               return Vector4{a, a, a, a};
+                                           },
+                                           [c, get, set](const Vector4& v) {
+                                               Color colour = (c->*get)();
+                                               colour.a = v.x;
+                                               (c->*set)(colour);
+                                           }};
+                 }});
 }
 
 std::vector<Entry> BuiltIns() {
@@ -48,6 +78,7 @@ std::vector<Entry> BuiltIns() {
                                            },
                                            [obj](const Vector4& v) { obj->SetActive(v.x >= 0.5f); }};
                  }});
+    AddColorBinders<SpriteRenderer>(e, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
     return e;
 }
 

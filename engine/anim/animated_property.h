@@ -7,7 +7,9 @@
 //   "rotation"  local Euler angles, degrees   "active"  the object's own active flag (x >= 0.5)
 //   "Type.field"  the numeric, boolean, vector or colour field `field` of the object's first
 //                 component of type `Type` (or derived from it), through its field table.
-// Other names ("color", "alpha", ...) are registered by the modules that own the components.
+//   "color"     r g b a of the object's sprite renderer
+//   "alpha"     the a of that colour alone
+// Modules may register more (Register).
 
 #include <functional>
 #include <optional>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/anim_types.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/template.h"
 #include "engine/time/time.h"
 #include "tests/engine/anim/anim_fixture.h"
@@ -173,6 +174,28 @@ TEST_F(AnimatorTest, TemplatesCarryClipsAndTheDefaultStatePlaysOnEnable) {
     EXPECT_NEAR(Pos(*icon).y, 5, 1e-3);
     RunTo(0.5);
     EXPECT_NEAR(icon->GetComponent<Animator>()->speed, 3, 1e-4);  // any field through its table
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, ColourAndAlphaTracksTintSpriteRenderers) {
+    auto& sprite = lid.AddComponent<SpriteRenderer>();
+    sprite.SetColor({1, 0, 0, 1});
+    AnimationClip fade;
+    fade.name = "Fade";
+    fade.Track("box/lid", "alpha", {{0, {1, 1, 1, 1}}, {1, {0, 0, 0, 0}}})
+        .Track("box/lid", "color", {{1, {1, 0, 0, 0}}, {2, {0, 0, 1, 1}}});
+    animator.AddClip(fade);
+    animator.Play("Fade");
+    RunTo(0.5);
+    // Both tracks write the colour; the later track wins, holding its first key (red, clear) before 1 s.
+    EXPECT_NEAR(sprite.GetColor().a, 0, 1e-4);
+    animator.clips.back().tracks.pop_back();
+    animator.Play("Fade", 0.5f);  // rebinds the edited clip: alpha only, half way
+    EXPECT_NEAR(sprite.GetColor().a, 0.5f, 1e-4);
+    EXPECT_EQ(sprite.GetColor().r, 1);
 }
 
 }  // namespace
