@@ -10,6 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine::animated_properties {
 namespace {
@@ -26,6 +29,21 @@ PropertyAccess TransformAccess(Transform& t, Vector3 (Transform::*get)() const, 
                 return Vector4{v.x, v.y, v.z, 0};
             },
             [tr, set](const Vector4& v) { (tr->*set)({v.x, v.y, v.z}); }};
+}
+
+// A two-component property of the object's first component of type T.
+template <class T>
+void AddVector2Binder(std::vector<Entry>& e, std::string name, Vector2 (T::*get)() const, void (T::*set)(Vector2)) {
+    e.push_back({std::move(name), [get, set](SceneObject& o) -> std::optional<PropertyAccess> {
+                     T* c = o.GetComponent<T>();
+                     if (!c) return std::nullopt;
+                     return PropertyAccess{Ref<Object>(c),
+                                           [c, get] {
+                                               const Vector2 v = (c->*get)();
+                                               return Vector4{v.x, v.y, 0, 0};
+                                           },
+                                           [c, set](const Vector4& v) { (c->*set)({v.x, v.y}); }};
+                 }});
 }
 
 // "color" (r g b a) and "alpha" (the colour's a) of the object's first component of type T.
@@ -78,7 +96,22 @@ std::vector<Entry> BuiltIns() {
                                            },
                                            [obj](const Vector4& v) { obj->SetActive(v.x >= 0.5f); }};
                  }});
+    AddVector2Binder<RectTransform>(e, "anchoredPosition", &RectTransform::AnchoredPosition,
+                                    &RectTransform::SetAnchoredPosition);
+    AddVector2Binder<RectTransform>(e, "sizeDelta", &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
     AddColorBinders<SpriteRenderer>(e, &SpriteRenderer::GetColor, &SpriteRenderer::SetColor);
+    AddColorBinders<Graphic>(e, &Graphic::GetColor, &Graphic::SetColor);
+    // Tried before the graphic's: a group's alpha fades the whole subtree.
+    e.push_back({"alpha", [](SceneObject& o) -> std::optional<PropertyAccess> {
+                     CanvasGroup* g = o.GetComponent<CanvasGroup>();
+                     if (!g) return std::nullopt;
+                     return PropertyAccess{Ref<Object>(g),
+                                           [g] {
+                                               const float a = g->Alpha();
+                                               return Vector4{a, a, a, a};
+                                           },
+                                           [g](const Vector4& v) { g->SetAlpha(v.x); }};
+                 }});
     return e;
 }
 

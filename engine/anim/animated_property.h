@@ -7,8 +7,9 @@
 //   "rotation"  local Euler angles, degrees   "active"  the object's own active flag (x >= 0.5)
 //   "Type.field"  the numeric, boolean, vector or colour field `field` of the object's first
 //                 component of type `Type` (or derived from it), through its field table.
-//   "color"     r g b a of the object's sprite renderer
-//   "alpha"     the a of that colour alone
+//   "anchoredPosition", "sizeDelta"  of the object's RectTransform (x y)
+//   "color"     r g b a of the object's graphic (Image, Text, ...) or sprite renderer
+//   "alpha"     the object's canvas group alpha when it has a group, else the a of that colour
 // Modules may register more (Register).
 
 #include <functional>

@@ -7,6 +7,9 @@
 
 #include "engine/anim/anim_types.h"
 #include "engine/resources/template.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/engine/anim/anim_fixture.h"
 
 using namespace engine;
@@ -137,6 +140,29 @@ TEST_F(TimelineTest, TemplateTimelinePlaysOnAwakeAndReportsItsStop) {
     RunTo(2);
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(hand->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimelineTest, TracksFadeCanvasGroupsTintGraphicsAndMoveRectTransforms) {
+    SceneObject& panel = SceneObject::CreateWith<RectTransform>("panel", &root);
+    auto& group = panel.AddComponent<CanvasGroup>();
+    SceneObject& icon = SceneObject::CreateWith<RectTransform>("icon", &panel);
+    auto& image = icon.AddComponent<Image>();
+    Timeline& t = panel.AddComponent<Timeline>();
+    t.AddTrack("", "alpha", {{0, {0, 0, 0, 0}}, {1, {1, 1, 1, 1}}})
+        .AddTrack("icon", "alpha", {{0, {1, 1, 1, 1}}, {1, {0.5f, 0.5f, 0.5f, 0.5f}}})
+        .AddTrack("icon", "anchoredPosition", {{0, {0, 0, 0, 0}}, {1, {0, 200, 0, 0}}})
+        .AddTrack("icon", "sizeDelta", {{0, {100, 100, 0, 0}}, {1, {300, 100, 0, 0}}});
+    t.Play();
+    RunTo(0.5);
+    EXPECT_NEAR(group.Alpha(), 0.5f, 1e-3);  // the group's alpha, not the graphic's
+    EXPECT_NEAR(image.GetColor().a, 0.75f, 1e-3);
+    auto& rect = static_cast<RectTransform&>(icon.GetTransform());
+    EXPECT_NEAR(rect.AnchoredPosition().y, 100, 1e-3);
+    EXPECT_NEAR(rect.SizeDelta().x, 200, 1e-3);
 }
 
 }  // namespace
