@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "engine/anim/anim_types.h"
 #include "engine/app/demo_scene.h"
 #include "engine/app/input_script.h"
 #include "engine/audio/audio_mixer.h"
@@ -123,6 +124,7 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     RegisterRenderTypes();
     RegisterPhysicsTypes();
     RegisterAudioTypes();
+    RegisterAnimTypes();
 
     RuntimeOptions ro;
     ro.virtualClock = options.headless;
