@@ -33,7 +33,7 @@ struct AnimationClip {
 
     // The clip's length in seconds (see `length`).
     float Length() const;
-    // Puts every track's keys in time order; players call it when they take a clip.
+    // Puts every track's keys in time order; players call it on their copy when they bind a clip.
     void Prepare();
     // Adds a track (for clips made in code); returns the clip for chaining.
     AnimationClip& Track(std::string path, std::string property, std::vector<Keyframe> keys,

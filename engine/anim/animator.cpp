@@ -19,7 +19,6 @@ const TypeInfo& Animator::StaticType() {
 }
 
 void Animator::AddClip(AnimationClip clip) {
-    clip.Prepare();
     for (AnimationClip& c : clips) {
         if (c.name == clip.name) {
             c = std::move(clip);
@@ -107,10 +106,6 @@ void Animator::Advance(float seconds) {
         const std::string state = m_State;  // a listener may play another state
         m_OnFinished.Invoke(state);
     }
-}
-
-void Animator::Awake() {
-    for (AnimationClip& c : clips) c.Prepare();
 }
 
 void Animator::OnEnable() {

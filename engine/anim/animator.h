@@ -62,7 +62,6 @@ public:
     ListenerList<const std::string&>& OnFinished() { return m_OnFinished; }
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void Update() override;
 

@@ -44,8 +44,8 @@ const TypeInfo& ParticleEmitter::StaticType() {
     return info;
 }
 
-std::vector<ParticleEmitter*> ParticleEmitter::Group(bool withChildren) const {
-    if (!withChildren) return {const_cast<ParticleEmitter*>(this)};
+std::vector<ParticleEmitter*> ParticleEmitter::Group(bool withChildren) {
+    if (!withChildren) return {this};
     return Owner().GetComponentsInChildren<ParticleEmitter>(true);
 }
 
@@ -53,7 +53,7 @@ void ParticleEmitter::Play(bool withChildren) {
     for (ParticleEmitter* e : Group(withChildren)) {
         if (e->m_State == State::Paused) {
             e->m_State = State::Playing;
-        } else if (e->m_State == State::Stopped) {
+        } else if (!e->m_Emitting) {
             e->m_State = State::Playing;
             e->m_Emitting = true;
             e->m_Time = 0;
@@ -86,8 +86,9 @@ void ParticleEmitter::Clear(bool withChildren) {
 }
 
 bool ParticleEmitter::IsAlive(bool withChildren) const {
-    for (const ParticleEmitter* e : Group(withChildren)) {
-        if (e->IsEmitting() || !e->m_Particles.empty()) return true;
+    if (!withChildren) return IsEmitting() || !m_Particles.empty();
+    for (const ParticleEmitter* e : Owner().GetComponentsInChildren<ParticleEmitter>(true)) {
+        if (e->IsAlive(false)) return true;
     }
     return false;
 }

@@ -68,7 +68,9 @@ public:
     std::vector<ColorKey> colorOverLifetime;  // multiplies the start colour; empty: none
     std::vector<Keyframe> sizeOverLifetime;   // x multiplies the start size, over life 0..1; empty: none
 
-    // Starts a stopped emitter from the start of its cycle (a playing one goes on).
+    // Starts emission from the start of a cycle when it is not emitting (stopped, or a finished
+    // cycle whose particles still live: those stay, and a new burst joins them); resumes a paused
+    // emitter; an emitting one goes on.
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleStopMode mode = ParticleStopMode::StopEmitting);
     void Pause(bool withChildren = true);
@@ -115,7 +117,7 @@ protected:
 
 private:
     enum class State { Stopped, Playing, Paused };
-    std::vector<ParticleEmitter*> Group(bool withChildren) const;
+    std::vector<ParticleEmitter*> Group(bool withChildren);
     void EmitOne();
     // Bursts and rate over (from, to] of the cycle; from < 0 includes time 0.
     void EmitOver(float from, float to, float seconds);

@@ -192,7 +192,6 @@ void SkeletonAnimation::Advance(float seconds) {
 }
 
 void SkeletonAnimation::Awake() {
-    for (AnimationClip& c : animations) c.Prepare();
     ApplySkin();
     if (!initialAnimation.empty()) SetAnimation(0, initialAnimation, initialLoop);
 }

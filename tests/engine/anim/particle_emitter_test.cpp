@@ -56,6 +56,19 @@ TEST_F(ParticleTest, BurstGivesThatManyParticlesThatAllDieAfterTheirLifetime) {
     EXPECT_TRUE(e.IsStopped());
 }
 
+TEST_F(ParticleTest, ReplayingAFinishedBurstWhileItsParticlesLiveAddsANewBurst) {
+    auto& e = Burst(box, 10, {3, 3});
+    e.Play();
+    RunTo(1.5);  // the cycle is over, the particles live on
+    ASSERT_FALSE(e.IsEmitting());
+    e.Play();
+    runtime.Step();
+    EXPECT_EQ(e.ParticleCount(), 20);
+    e.Play();  // emitting: goes on, no new burst
+    runtime.Step();
+    EXPECT_EQ(e.ParticleCount(), 20);
+}
+
 TEST_F(ParticleTest, SeededRunsRepeatAndRateAndCapHold) {
     auto run = [&](std::uint32_t seed) {
         random::Seed(seed);
