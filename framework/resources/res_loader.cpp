@@ -167,7 +167,7 @@ void ResLoader::DoLoadAsync() {
                 continue;
             }
             // A resource already loading for another loader reports to this one when it ends.
-            res->LoaderRegisterListener(FinishHandler());
+            Await(res);
             res->LoadAsync();
         }
     } while (m_WalkAgain && m_ReleaseCount == releases && m_LoadingCount > 0);
@@ -193,7 +193,7 @@ void ResLoader::FailWaiting(const ResPtr& res) {
     if (!RemoveFromWaitList(*res)) return;
     if (res->resState() == eResState::kLoading) {
         // Another loader is reading it: that read reports to this loader too.
-        res->LoaderRegisterListener(FinishHandler());
+        Await(res);
         return;
     }
     --m_LoadingCount;
@@ -210,8 +210,22 @@ void ResLoader::FailDependents(const std::string& failedName) {
     }
 }
 
+void ResLoader::Await(const ResPtr& res) {
+    m_Started.push_back(res.get());
+    res->LoaderRegisterListener(FinishHandler());
+}
+
+bool ResLoader::StopAwaiting(const AbstractRes& res) {
+    const bool waiting = RemoveFromWaitList(res);
+    const bool started = std::erase(m_Started, &res) > 0;
+    if (!waiting && !started) return false;
+    --m_LoadingCount;
+    return true;
+}
+
 void ResLoader::OnResLoadFinish(bool success, IRes& res) {
     const std::shared_ptr<ResLoader> keep = weak_from_this().lock();
+    std::erase(m_Started, static_cast<const AbstractRes*>(&static_cast<AbstractRes&>(res)));
     --m_LoadingCount;
     res.AcceptLoaderStrategyAsync(*this, *m_Strategy);
     if (!success) FailDependents(res.name());
@@ -230,10 +244,7 @@ void ResLoader::ReleaseRes(std::string_view name) {
     ResMgr* mgr = ResMgr::S();
     ResPtr res = mgr ? mgr->GetRes(name, false) : nullptr;
     if (!res) return;
-    if (RemoveFromWaitList(*res)) {
-        --m_LoadingCount;
-        if (m_LoadingCount == 0) m_Listener = nullptr;
-    }
+    if (StopAwaiting(*res) && m_LoadingCount == 0) m_Listener = nullptr;
     ResPtr held = FindHeld(name);
     if (!held) return;
     std::erase(m_ResArray, held);
@@ -253,6 +264,7 @@ void ResLoader::ReleaseAllRes() {
     m_Listener = nullptr;
     m_LoadingCount = 0;
     m_WaitLoadList.clear();
+    m_Started.clear();
     if (!m_ResArray.empty()) {
         const std::vector<ResPtr> held = std::exchange(m_ResArray, {});
         for (const ResPtr& res : held) {
@@ -270,7 +282,7 @@ void ResLoader::UnloadImage(bool flag) {
     for (std::size_t i = m_ResArray.size(); i-- > 0;) {
         ResPtr res = m_ResArray[i];
         if (!res->UnloadImage(flag)) continue;
-        if (RemoveFromWaitList(*res)) --m_LoadingCount;
+        StopAwaiting(*res);
         UnregisterRecords(*res);
         if (m_FinishHandler) res->LoaderUnRegisterListener(m_FinishHandler);
         res->SubRef();
@@ -302,10 +314,12 @@ bool ResLoader::IsAllResLoadSuccess() const {
 }
 
 float ResLoader::progress() const {
-    if (m_WaitLoadList.empty()) return 1.0f;
+    if (m_LoadingCount <= 0 || m_ResArray.empty()) return 1.0f;
     const float share = 1.0f / static_cast<float>(m_ResArray.size());
     float value = share * static_cast<float>(static_cast<int>(m_ResArray.size()) - m_LoadingCount);
-    for (const ResPtr& res : m_WaitLoadList) value += share * res->progress();
+    for (const ResPtr& res : m_ResArray) {
+        if (res->resState() == eResState::kLoading || InWaitList(*res)) value += share * res->progress();
+    }
     return value;
 }
 

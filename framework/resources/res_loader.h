@@ -58,7 +58,8 @@ public:
     void LoadAsync(Listener listener = {});
 
     // Lets go of one resource (its dependencies stay held) and of the callers' listeners this
-    // loader registered on it.
+    // loader registered on it. A resource still waiting or loading no longer counts for the load;
+    // when it was the last one, the listener is dropped without being called.
     void ReleaseRes(std::string_view name);
     // Each name, from the last to the first.
     void ReleaseRes(const std::vector<std::string>& names);
@@ -77,7 +78,8 @@ public:
     void Dispose() override;
 
     bool IsAllResLoadSuccess() const;
-    // 1 when nothing waits; else the share of finished resources plus the waiting ones' progress.
+    // 1 when nothing is left to load; else the share of finished resources plus the progress of
+    // each one still waiting or loading.
     float progress() const;
     const std::string& loaderName() const { return m_LoaderName; }
     void SetStrategy(std::shared_ptr<IResLoaderStrategy> strategy);
@@ -98,6 +100,9 @@ private:
     void UnregisterRecords(const AbstractRes& res);
     void AddRes2Array(const ResPtr& res, bool lastOrder);
     bool RemoveFromWaitList(const AbstractRes& res);
+    // Takes a resource out of the load: out of the queue, or no longer awaited; lowers the count.
+    bool StopAwaiting(const AbstractRes& res);
+    void Await(const ResPtr& res);
     bool InWaitList(const AbstractRes& res) const;
     void DoLoadAsync();
     // A dependency that can no longer become ready: not registered, or neither ready, loading
@@ -112,6 +117,7 @@ private:
 
     std::vector<ResPtr> m_ResArray;
     std::list<ResPtr> m_WaitLoadList;
+    std::vector<const AbstractRes*> m_Started;  // started (or joined) and not yet reported back
     Listener m_Listener;
     std::shared_ptr<IResLoaderStrategy> m_Strategy = DefaultStrategy();
     bool m_CacheFlag = false;
