@@ -9,10 +9,28 @@
 
 namespace fw {
 
-std::vector<const ResLoader*>& ResLoader::ActiveLoaders() {
-    static std::vector<const ResLoader*> loaders;
-    return loaders;
+namespace {
+
+// The allocated loaders. A loader kept by a singleton may be destroyed after this list at exit:
+// it then has nothing to remove itself from.
+struct ActiveLoaderList {
+    std::vector<const ResLoader*> loaders;
+    ~ActiveLoaderList() { s_Gone = true; }
+    static inline bool s_Gone = false;
+};
+
+ActiveLoaderList& ActiveList() {
+    static ActiveLoaderList list;
+    return list;
 }
+
+void RemoveActive(const ResLoader* loader) {
+    if (!ActiveLoaderList::s_Gone) std::erase(ActiveList().loaders, loader);
+}
+
+}  // namespace
+
+std::vector<const ResLoader*>& ResLoader::ActiveLoaders() { return ActiveList().loaders; }
 
 std::shared_ptr<IResLoaderStrategy> ResLoader::DefaultStrategy() {
     static const std::shared_ptr<IResLoaderStrategy> strategy = std::make_shared<DefaultLoaderStrategy>();
@@ -20,7 +38,7 @@ std::shared_ptr<IResLoaderStrategy> ResLoader::DefaultStrategy() {
 }
 
 ResLoader::~ResLoader() {
-    std::erase(ActiveLoaders(), this);
+    RemoveActive(this);
     ReleaseAllRes();
     // While quitting ReleaseAllRes keeps everything: the handler must still not outlive the loader.
     if (m_FinishHandler) {
@@ -299,7 +317,7 @@ void ResLoader::Recycle2Cache() {
 }
 
 void ResLoader::OnCacheReset() {
-    std::erase(ActiveLoaders(), this);
+    RemoveActive(this);
     ReleaseAllRes();
 }
 
