@@ -49,8 +49,9 @@ inline std::string TableBytes(const std::string& key, std::int64_t buildTime, co
 
 class ResWorld {
 public:
-    ResWorld() {
-        engine::folders::SetApplicationFolder(m_App.Path());
+    // `app`: an application folder to use instead of a fresh one.
+    explicit ResWorld(std::filesystem::path app = {}) : m_AppFolder(app.empty() ? m_App.Path() : std::move(app)) {
+        engine::folders::SetApplicationFolder(m_AppFolder);
         engine::folders::SetDataFolder(m_Data.Path());
         m_Runtime = std::make_unique<engine::Runtime>();
         m_Prefs = std::make_unique<engine::PreferenceStore>(m_Data / "prefs.sqlite3");
@@ -68,29 +69,29 @@ public:
     fw::ResMgr& Mgr() { return *fw::ResMgr::S(); }
     engine::Runtime& Runtime() { return *m_Runtime; }
     engine::PreferenceStore& Prefs() { return *m_Prefs; }
-    const std::filesystem::path& App() const { return m_App.Path(); }
+    const std::filesystem::path& App() const { return m_AppFolder; }
     const std::filesystem::path& Data() const { return m_Data.Path(); }
 
     // A bundle file in the application's export folder.
     void WriteBundle(const std::string& name, const Entries& entries) {
-        const auto file = m_App / ("StreamingAssets/export_bundles/" + name);
+        const auto file = m_AppFolder / ("StreamingAssets/export_bundles/" + name);
         std::filesystem::create_directories(file.parent_path());
         WriteZip(file, entries);
     }
     // The application's table inside package.zip.
     void WriteAppTable(const std::string& bytes) {
-        WriteZip(m_App / "package.zip", {{"assets/export_bundles/asset_bindle_config.bin", bytes}});
+        WriteZip(m_AppFolder / "package.zip", {{"assets/export_bundles/asset_bindle_config.bin", bytes}});
     }
     // A downloaded table under the data folder's Res/<folder>/.
     void WriteDownloadedTable(const std::string& folder, const std::string& bytes) {
         WriteFile(m_Data / ("Res/" + folder + "/asset_bindle_config.bin"), bytes);
     }
-    void WriteResource(const std::string& path, const std::string& bytes) { WriteFile(m_App / ("Resources/" + path), bytes); }
+    void WriteResource(const std::string& path, const std::string& bytes) { WriteFile(m_AppFolder / ("Resources/" + path), bytes); }
     // The table from package.zip, activated (start-up's table load without the new-install step).
     void LoadAppTable() {
         fw::AssetDataTable& table = fw::AssetDataTable::S();
         table.Reset();
-        table.LoadPackageFromFile((m_App / "package.zip").string() + "/!/assets/export_bundles/asset_bindle_config.bin");
+        table.LoadPackageFromFile((m_AppFolder / "package.zip").string() + "/!/assets/export_bundles/asset_bindle_config.bin");
         table.SetI18NRes("EN");
     }
 
@@ -106,6 +107,7 @@ public:
 private:
     TempDir m_App;
     TempDir m_Data;
+    std::filesystem::path m_AppFolder;
     std::unique_ptr<engine::Runtime> m_Runtime;
     std::unique_ptr<engine::PreferenceStore> m_Prefs;
 };
