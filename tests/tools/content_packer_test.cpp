@@ -54,7 +54,7 @@ TEST(ContentPacker, PackedAssetsLoadByTheirMixedCaseNamesSyncAndAsync) {
     EXPECT_EQ(packed.assetCount, 4);
     EXPECT_TRUE(std::filesystem::is_regular_file(world.App() / "StreamingAssets/export_bundles/ui"));
 
-    world.Mgr().Init();
+    world.Init();
     const fw::ABUnit* unit = fw::AssetDataTable::S().GetABUnit("ui");
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->buildTime, 42);
@@ -123,7 +123,7 @@ TEST(ShippedContent, EveryNameInTheShippedTableLoads) {
     const std::filesystem::path app = TOVEX_APP_FOLDER;
     ASSERT_TRUE(std::filesystem::is_regular_file(app / "package.zip")) << "the build makes " << app;
     ResWorld world(app);
-    world.Mgr().Init();
+    world.Init();
     const auto& packages = fw::AssetDataTable::S().allAssetDataPackages();
     ASSERT_FALSE(packages.empty());
     auto loader = fw::ResLoader::Allocate("shipped");

@@ -135,7 +135,7 @@ TEST(AssetDataTable, FileFormRoundTripsAndAnEmptyDependencyListIsWrittenAsNone) 
     EXPECT_TRUE(std::holds_alternative<fw::NrbfNull>(first.values[1]));
 
     AssetDataTable loaded;
-    loaded.LoadPackageFromFile(out + "ui/asset_bindle_config.bin");
+    loaded.LoadPackageFromFile(out + "ui/asset_bindle_config.bin", world.Files());
     loaded.SetI18NRes("EN");
     ASSERT_EQ(loaded.allAssetDataPackages().size(), 1u);
     EXPECT_EQ(loaded.allAssetDataPackages()[0]->GetSerializeData(), package->GetSerializeData());
@@ -157,12 +157,12 @@ TEST(AssetDataTable, DamagedOrForeignFilesAreLoggedAndSkipped) {
                           Case{"not a table", "Failed Deserialize AssetDataTable:"}, Case{"", "Failed Deserialize AssetDataTable:"}}) {
         engine::LogCapture log;
         tovex_test::WriteFile(world.Data() / "t.bin", c.bytes);
-        table.LoadPackageFromFile((world.Data() / "t.bin").string());
+        table.LoadPackageFromFile((world.Data() / "t.bin").string(), world.Files());
         EXPECT_TRUE(log.Contains(c.message));
         EXPECT_EQ(table.allAssetDataPackages().size(), 1u);
     }
     engine::LogCapture log;
-    table.LoadPackageFromFile((world.Data() / "missing.bin").string());
+    table.LoadPackageFromFile((world.Data() / "missing.bin").string(), world.Files());
     EXPECT_TRUE(log.Contains("Failed Deserialize AssetDataTable:"));
 }
 

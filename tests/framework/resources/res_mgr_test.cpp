@@ -165,7 +165,7 @@ TEST(ResMgr, AFirstLaunchDeletesOnlyStaleDownloadedBundlesAndStoresTheKeys) {
     for (const char* name : {"stale", "same", "newer_download", "dl_only"}) tovex_test::WriteFile(bundles / name, "zip");
 
     engine::LogCapture log;
-    world.Mgr().Init();
+    world.Init();
     EXPECT_TRUE(log.Contains("Check Is New Install:True"));
     EXPECT_FALSE(std::filesystem::exists(bundles / "stale"));
     for (const char* name : {"same", "newer_download", "dl_only"}) EXPECT_TRUE(std::filesystem::exists(bundles / name)) << name;
@@ -185,7 +185,7 @@ TEST(ResMgr, AStaleBundleNameLeadingOutOfTheFolderDeletesNothing) {
     world.WriteDownloadedTable("dl", TableBytes("dl", 1, {{"../x", {"a"}, "old", 3}, {"/abs", {"b"}, "old", 3}}));
     tovex_test::WriteFile(world.Data() / "Res/x", "keep me");
     engine::LogCapture log;
-    world.Mgr().Init();
+    world.Init();
     EXPECT_TRUE(std::filesystem::exists(world.Data() / "Res/x"));
     EXPECT_EQ(log.Count("Refused to delete the stale bundle"), 2);
 }
@@ -196,7 +196,7 @@ TEST(ResMgr, ADamagedDownloadedTableLeavesStartUpOnTheApplicationsTable) {
     const std::string good = TableBytes("app", 9, {{"hub", {"other"}}});
     world.WriteDownloadedTable("dl", good.substr(0, good.size() - 9));
     engine::LogCapture log;
-    world.Mgr().Init();
+    world.Init();
     EXPECT_TRUE(log.Contains("Failed Deserialize AssetDataTable:"));
     ASSERT_EQ(fw::AssetDataTable::S().allAssetDataPackages().size(), 1u);
     EXPECT_EQ(fw::AssetDataTable::S().allAssetDataPackages()[0]->buildTime(), 5);

@@ -20,6 +20,7 @@
 #include "framework/resources/asset_data_table.h"
 #include "framework/resources/res_mgr.h"
 #include "framework/runtime/asset_table_file.h"
+#include "framework/runtime/file_mgr.h"
 #include "framework/runtime/nrbf_writer.h"
 #include "tests/engine/resources/asset_fixtures.h"
 #include "tests/support/temp_dir.h"
@@ -87,12 +88,25 @@ public:
         WriteFile(m_Data / ("Res/" + folder + "/asset_bindle_config.bin"), bytes);
     }
     void WriteResource(const std::string& path, const std::string& bytes) { WriteFile(m_AppFolder / ("Resources/" + path), bytes); }
+    // The files of the application as they stand now (the package is opened once per FileMgr).
+    const fw::FileMgr& Files() {
+        m_Files = std::make_unique<fw::FileMgr>();
+        m_Files->OnSingletonInit();
+        Mgr().UseFileMgr(m_Files.get());
+        return *m_Files;
+    }
     // The table from package.zip, activated (start-up's table load without the new-install step).
     void LoadAppTable() {
         fw::AssetDataTable& table = fw::AssetDataTable::S();
         table.Reset();
-        table.LoadPackageFromFile((m_AppFolder / "package.zip").string() + "/!/assets/export_bundles/asset_bindle_config.bin");
+        table.LoadPackageFromFile((m_AppFolder / "package.zip").string() + "/!/assets/export_bundles/asset_bindle_config.bin",
+                                  Files());
         table.SetI18NRes("EN");
+    }
+    // Start-up's table load over the application folder as it stands.
+    void Init() {
+        Files();
+        Mgr().Init();
     }
 
     // Steps frames until `done` holds (at most `frames`); background reads get real time to run.
@@ -110,6 +124,7 @@ private:
     std::filesystem::path m_AppFolder;
     std::unique_ptr<engine::Runtime> m_Runtime;
     std::unique_ptr<engine::PreferenceStore> m_Prefs;
+    std::unique_ptr<fw::FileMgr> m_Files;
 };
 
 }  // namespace tovex_test
