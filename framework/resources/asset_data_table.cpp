@@ -37,7 +37,9 @@ void AssetDataTable::AddPackage(PackagePtr package) {
 
 void AssetDataTable::SetI18NRes(std::string_view key) {
     m_ActiveAssetDataPackages.clear();
-    const std::string tag = "[" + std::string(key) + "]";
+    std::string tag;
+    tag.reserve(key.size() + 2);
+    tag.append("[").append(key).append("]");
     for (auto it = m_AllAssetDataPackages.rbegin(); it != m_AllAssetDataPackages.rend(); ++it) {
         const std::string& packageKey = (*it)->key();
         if (packageKey.find("i18res") == std::string::npos || packageKey.find(tag) != std::string::npos) {
