@@ -18,6 +18,7 @@ ResLoader& SpriteLoader::Loader() {
     ResMgr* mgr = ResMgr::S();
     if (!m_ResLoader || m_Mgr.Get() != mgr) {
         m_Sprites.clear();
+        if (m_ResLoader) m_ResLoader->Recycle2Cache();
         m_ResLoader = ResLoader::Allocate("sprite_loader");
         m_Mgr = mgr;
     }
