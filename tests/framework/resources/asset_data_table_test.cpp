@@ -164,6 +164,21 @@ TEST(AssetDataTable, DamagedOrForeignFilesAreLoggedAndSkipped) {
     engine::LogCapture log;
     table.LoadPackageFromFile((world.Data() / "missing.bin").string(), world.Files());
     EXPECT_TRUE(log.Contains("Failed Deserialize AssetDataTable:"));
+
+    // A readable graph of another class.
+    fw::SerializeDataRecord record;
+    record.key = "other";
+    fw::NrbfGraph graph = fw::AssetTableToGraph(record);
+    fw::NrbfObject& root = graph.objects.at(graph.rootId);
+    auto renamed = std::make_shared<fw::NrbfClass>(*root.cls);
+    renamed->name = "Other.Root";
+    root.cls = renamed;
+    fw::NrbfWriteResult written = fw::WriteNrbf(graph);
+    ASSERT_TRUE(written.bytes) << written.error;
+    tovex_test::WriteFile(world.Data() / "other.bin", std::string(written.bytes->begin(), written.bytes->end()));
+    table.LoadPackageFromFile((world.Data() / "other.bin").string(), world.Files());
+    EXPECT_TRUE(log.Contains("Failed Load AssetDataTable:"));
+    EXPECT_EQ(table.allAssetDataPackages().size(), 1u);
 }
 
 TEST(ABUnitHelper, StaleBundleRule) {
