@@ -85,7 +85,6 @@ protected:
     virtual void OnReleaseRes() {}
     // Callers' list, then loaders' list, each cleared before it is called.
     void NotifyResEvent(bool success);
-    void SetName(std::string name) { m_Name = std::move(name); }
     // The state written directly (no notice).
     void SetResState(std::int16_t state) { m_ResState = state; }
 

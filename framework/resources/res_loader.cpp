@@ -96,11 +96,17 @@ bool ResLoader::Add2Load(std::string_view name, const ResListener& listener, boo
         if (listener) Record(listener, held);
         return true;
     }
+    if (std::find(m_Adding.begin(), m_Adding.end(), name) != m_Adding.end()) {
+        engine::log::Error("circle depend : {}", name);
+        return false;
+    }
     ResMgr* mgr = ResMgr::S();
     ResPtr res = mgr ? mgr->GetRes(name, true) : nullptr;
     if (!res) return false;
     if (listener) Record(listener, res);
+    m_Adding.emplace_back(name);
     for (const std::string& depend : res->GetDependResList()) Add2Load(depend, {}, true);
+    m_Adding.pop_back();
     AddRes2Array(res, lastOrder);
     return true;
 }
@@ -190,6 +196,7 @@ void ResLoader::DoLoadAsync() {
         }
     } while (m_WalkAgain && m_ReleaseCount == releases && m_LoadingCount > 0);
     m_Walking = false;
+    if (m_ReleaseCount == releases) FailStuck();
     if (m_ReleaseCount == releases && m_LoadingCount == 0) {
         if (Listener listener = std::exchange(m_Listener, nullptr)) listener();
     }
@@ -239,6 +246,15 @@ bool ResLoader::StopAwaiting(const AbstractRes& res) {
     if (!waiting && !started) return false;
     --m_LoadingCount;
     return true;
+}
+
+void ResLoader::FailStuck() {
+    if (m_LoadingCount <= 0 || !m_Started.empty() || m_WaitLoadList.empty()) return;
+    std::string names;
+    for (const ResPtr& res : m_WaitLoadList) names += " " + res->name();
+    engine::log::Error("Res Loader {}: dependencies wait on each other:{}", m_LoaderName, names);
+    const std::vector<ResPtr> stuck(m_WaitLoadList.begin(), m_WaitLoadList.end());
+    for (const ResPtr& res : stuck) FailWaiting(res);
 }
 
 void ResLoader::OnResLoadFinish(bool success, IRes& res) {

@@ -111,6 +111,9 @@ private:
     // Fails a waiting resource whose dependency failed, and then those waiting on it.
     void FailWaiting(const ResPtr& res);
     void FailDependents(const std::string& failedName);
+    // Fails what waits when nothing this loader started is still running: those resources wait on
+    // each other (a dependency cycle in the table) and would never start.
+    void FailStuck();
     void OnResLoadFinish(bool success, IRes& res);
     void EndLoad();
     const ResListener& FinishHandler();
@@ -125,6 +128,7 @@ private:
     std::vector<CallBackWrap> m_CallbackRecardList;
     std::string m_LoaderName;
     ResListener m_FinishHandler;   // made on first use
+    std::vector<std::string> m_Adding;  // names being added, outermost first (guards dependency cycles)
     unsigned m_ReleaseCount = 0;   // bumped by ReleaseAllRes, so a walk sees that it happened
     bool m_Walking = false;
     bool m_WalkAgain = false;

@@ -215,6 +215,25 @@ TEST(ResLoader, UnloadImageReleasesBundlesAndKeepsLoadedAssets) {
     loader->Recycle2Cache();
 }
 
+TEST(ResLoader, BundlesThatDependOnEachOtherFailInsteadOfWaitingForEver) {
+    ResWorld world;
+    world.WriteBundle("left", {{"a.txt", "a"}});
+    world.WriteBundle("right", {{"b.txt", "b"}});
+    world.WriteAppTable(tovex_test::TableBytes("app", 1, {{"left", {"a"}, "m", 1, {"right"}}, {"right", {"b"}, "m", 1, {"left"}}}));
+    world.LoadAppTable();
+    engine::LogCapture log;
+    auto loader = ResLoader::Allocate("cycle");
+    bool heard = true;
+    EXPECT_TRUE(loader->Add2Load("a", [&](bool success, fw::IRes&) { heard = success; }));
+    EXPECT_TRUE(log.Contains("circle depend : left"));
+    int calls = 0;
+    loader->LoadAsync([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(heard);
+    EXPECT_TRUE(log.Contains("dependencies wait on each other: right left a"));
+    loader->Recycle2Cache();
+}
+
 TEST(ResLoader, BadNamesAreRefusedWithTheirMessages) {
     HubWorld world;
     engine::LogCapture log;

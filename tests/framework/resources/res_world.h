@@ -35,12 +35,13 @@ struct BundleSpec {
     std::vector<std::string> assets;
     std::string md5 = "m";
     std::int64_t buildTime = 1;
+    std::vector<std::string> depends = {};
 };
 
 inline std::string TableBytes(const std::string& key, std::int64_t buildTime, const std::vector<BundleSpec>& bundles) {
     fw::AssetDataPackage package(key, key, buildTime);
     for (const BundleSpec& bundle : bundles) {
-        const std::int32_t index = package.AddAssetBundleName(bundle.name, {}, bundle.md5, 10, bundle.buildTime);
+        const std::int32_t index = package.AddAssetBundleName(bundle.name, bundle.depends, bundle.md5, 10, bundle.buildTime);
         for (const std::string& asset : bundle.assets) package.AddAssetData(fw::AssetData(asset, fw::eResType::kABAsset, index));
     }
     fw::NrbfWriteResult written = fw::WriteNrbf(fw::AssetTableToGraph(package.GetSerializeData()));
