@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/screen.h"
 #include "engine/resources/folders.h"
+#include "framework/resources/res_mgr.h"
 #include "framework/runtime/app_config.h"
 #include "framework/runtime/io_helper.h"
 #include "framework/runtime/secure_settings.h"
@@ -52,7 +53,9 @@ engine::Routine ApplicationMgr::InitFramework() {
     InstallSecureSettings();
     // Made here, on the main thread, before any SDK thread can queue to it.
     if (fw::ThreadMgr* threads = fw::ThreadMgr::S()) threads->Init();
-    // Then: version and new-user bookkeeping, resource manager, localisation.
+    // Then: version and new-user bookkeeping.
+    if (fw::ResMgr* resources = fw::ResMgr::S()) resources->Init();
+    // Then: localisation.
     ShowLogoPanel();
     co_await engine::Wait::Frame();
     // The game list is built here.

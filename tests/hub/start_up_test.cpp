@@ -12,11 +12,17 @@
 #include "engine/platform/screen.h"
 #include "engine/resources/folders.h"
 #include "engine/routines/routine.h"
+#include "engine/prefs/preference_store.h"
+#include "framework/resources/res_mgr.h"
+#include "framework/runtime/asset_table_file.h"
+#include "framework/runtime/file_mgr.h"
+#include "framework/runtime/nrbf_writer.h"
 #include "framework/runtime/secure_settings.h"
 #include "framework/util/log.h"
 #include "hub/app_loader.h"
 #include "hub/application_mgr.h"
 #include "hub/audio_helper.h"
+#include "tests/engine/resources/asset_fixtures.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -27,6 +33,7 @@ protected:
     ~StartUpTest() override {
         fw::Log::CurLogFlag = fw::kDefaultLogFlags;
         engine::folders::SetApplicationFolder({});
+        engine::folders::SetDataFolder({});
     }
     StartUpTest() {
         std::filesystem::create_directories(folder / "Resources/Config");
@@ -37,9 +44,24 @@ protected:
     static std::filesystem::path SourceResources() {
         return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "res/Resources";
     }
+    // The application's package holds an asset table without bundles; the resource manager reads
+    // it through this test's own file manager and keeps its keys in this test's store.
+    void InstallResources() {
+        fw::SerializeDataRecord table;
+        table.key = "export_bundles";
+        table.buildTime = 1;
+        const fw::NrbfWriteResult bytes = fw::WriteNrbf(fw::AssetTableToGraph(table));
+        tovex_test::WriteZip(folder / "package.zip",
+                             {{"assets/export_bundles/asset_bindle_config.bin", std::string(bytes.bytes->begin(), bytes.bytes->end())}});
+        files.OnSingletonInit();
+        fw::ResMgr::S()->UseFileMgr(&files);
+        fw::ResMgr::S()->UsePreferenceStore(&prefs);
+    }
     // Lines of each frame (0 is the loader's creation), and the frame the start-up routine ended.
     void Run() {
         engine::folders::SetApplicationFolder(folder.Path());
+        engine::folders::SetDataFolder(data.Path());
+        InstallResources();
         engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
         manager = fw::THostedSingleton<hub::ApplicationMgr>::S();
         ASSERT_NE(manager, nullptr);
@@ -57,7 +79,10 @@ protected:
     }
 
     tovex_test::TempDir folder;
+    tovex_test::TempDir data;
     engine::Runtime runtime;
+    engine::PreferenceStore prefs{data / "prefs.sqlite3"};
+    fw::FileMgr files;
     engine::LogCapture capture;
     hub::ApplicationMgr* manager = nullptr;
     std::map<int, std::vector<std::string>> lines;
@@ -73,11 +98,14 @@ TEST_F(StartUpTest, UnderFlagsAllTheStagesShowTheirFrameLayout) {
     EXPECT_TRUE(lines[0].empty());
     // Frame 1: the environment stage ends (its cost line still filtered by the default flags),
     // the framework stage applies the configuration twice and starts the thread manager.
-    ASSERT_EQ(lines[1].size(), 4u);
+    ASSERT_EQ(lines[1].size(), 7u);
     EXPECT_EQ(lines[1][0], "appMode:ReleaseMode logFlag:ALL debugmode:Off");
     EXPECT_EQ(lines[1][1], "<color=#808080>[AppConfig] init</color>");
     EXPECT_EQ(lines[1][2], "<color=#808080>[AppConfig] init</color>");
     EXPECT_EQ(lines[1][3], "<color=#808080>[ThreadMgr] init</color>");
+    EXPECT_EQ(lines[1][4], "<color=#808080>[ResMgr] init</color>");
+    EXPECT_EQ(lines[1][5], "Check Is New Install:True");
+    EXPECT_EQ(lines[1][6], "change i18n res:EN");
     ASSERT_NE(runtime.ActiveScene().FindRoot("[App]"), nullptr);
     EXPECT_NE(runtime.ActiveScene().FindRoot("[App]")->Find("ThreadMgr"), nullptr);
     // Frames 2 and 3: game list, effect panel; the framework stage ends on frame 3.
@@ -88,19 +116,22 @@ TEST_F(StartUpTest, UnderFlagsAllTheStagesShowTheirFrameLayout) {
     ASSERT_EQ(lines[6].size(), 1u);
     EXPECT_TRUE(StartsWith(lines[6][0], "init third lib cost:")) << lines[6][0];
     EXPECT_EQ(endFrame, 7);
-    EXPECT_EQ(All().size(), 6u);
+    EXPECT_EQ(All().size(), 9u);
+    EXPECT_EQ(prefs.GetString(fw::ResMgr::INNER_RES_PACKAGE), "export_bundles");
 }
 
-TEST_F(StartUpTest, UnderTheShippedFlagsNothingIsWrittenButTheLoadLine) {
+TEST_F(StartUpTest, UnderTheShippedFlagsOnlyTheLoadAndTableLinesAreWritten) {
     WriteConfig(R"({"appMode":"ReleaseMode","logFlag":7,"debugToolMode":"Off"})");
     Run();
-    EXPECT_EQ(All(), std::vector<std::string>{"appMode:ReleaseMode logFlag:Normal, Warning, Error debugmode:Off"});
+    EXPECT_EQ(All(), (std::vector<std::string>{"appMode:ReleaseMode logFlag:Normal, Warning, Error debugmode:Off",
+                                                "Check Is New Install:True", "change i18n res:EN"}));
     EXPECT_EQ(endFrame, 7);
 }
 
 TEST_F(StartUpTest, WithoutTheConfigurationItStillReachesTheGameStart) {
     Run();
-    EXPECT_EQ(All(), std::vector<std::string>{"Not Find App Config:Config/AppConfig, Please Create First"});
+    EXPECT_EQ(All(), (std::vector<std::string>{"Not Find App Config:Config/AppConfig, Please Create First",
+                                                "Check Is New Install:True", "change i18n res:EN"}));
     EXPECT_EQ(fw::Log::CurLogFlag.load(), fw::kDefaultLogFlags);
     EXPECT_EQ(endFrame, 7);
 }
