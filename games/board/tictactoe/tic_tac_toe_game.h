@@ -41,6 +41,7 @@ public:
     std::optional<TicTacToeGame> RePlay() const;
 
     const Map& GetMap() const { return m_Map; }
+    // The mark on `cell`, which must be on the board.
     int GetMark(Cell cell) const { return m_Map[cell.x][cell.y]; }
 
     // The side that marks next. After a win or a full board the turn has not passed: this is the
