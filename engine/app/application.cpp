@@ -25,6 +25,9 @@
 #include "engine/render/render_service.h"
 #include "engine/render/window_backend.h"
 #include "engine/resources/folders.h"
+#include "engine/vendor/ad_overlay.h"
+#include "engine/vendor/vendor_sdks.h"
+#include "engine/vendor/vendor_ticker.h"
 
 namespace engine {
 namespace {
@@ -37,6 +40,25 @@ bool ParseSize(const std::string& text, int& w, int& h) {
     w = a, h = b;
     return true;
 }
+
+// The SDK stand-ins of one run: installed for the run's runtime, ended before it (callbacks stop
+// before the scene goes; the event log is closed).
+class RunSdks {
+public:
+    RunSdks(Runtime& runtime, const AppOptions& options) {
+        const std::filesystem::path data = folders::DataFolder();
+        const std::filesystem::path config =
+            options.vendorConfig.empty() ? data / vendor::VendorConfig::kFileName : std::filesystem::path(options.vendorConfig);
+        // Event log times come from the runtime's clock: virtual in headless runs.
+        vendor::InstallSdks(std::make_unique<vendor::VendorSdks>(
+            data, vendor::LoadVendorConfig(config), [&runtime] { return runtime.WallClock().NowUtcMicros() / 1000; }));
+        runtime.Service<vendor::VendorTicker>();
+        runtime.Service<vendor::AdOverlay>();
+    }
+    ~RunSdks() { vendor::InstallSdks(nullptr); }
+    RunSdks(const RunSdks&) = delete;
+    RunSdks& operator=(const RunSdks&) = delete;
+};
 
 void SaveScreenshot(RenderService& render, const std::string& path) {
     TexturePtr frame = render.Capture();
@@ -68,6 +90,7 @@ std::variant<AppOptions, int> ParseAppOptions(int argc, const char* const* argv)
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     app.add_option("--script", o.script, "Play an input script")->check(CLI::ExistingFile);
     app.add_option("--data-dir", o.dataDir, "Data folder");
+    app.add_option("--vendor-config", o.vendorConfig, "SDK stand-in configuration (JSON)")->check(CLI::ExistingFile);
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the random sources");
     app.add_option("--window", window, "Window (or headless surface) size, WxH");
     app.add_flag("--software", o.softwareRenderer, "Use SDL's software renderer in the window");
@@ -143,6 +166,8 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     // The UI's event system takes pointers and keys (and the script's named-node locator) from here on.
     auto& events = runtime.Service<EventSystem>();
     auto* window = dynamic_cast<WindowBackend*>(device);
+    // Shown ads go on the UI overlay, in the window and in headless screenshots.
+    RunSdks sdks(runtime, options);
 
     firstScene();
 

@@ -9,6 +9,7 @@
 //   --screenshot PATH   write a PNG of the last frame
 //   --script FILE       play taps, drags, keys and text (see input_script.h)
 //   --data-dir DIR      the data folder
+//   --vendor-config F   how the SDK stand-ins behave (default: vendor_config.json in the data folder)
 //   --seed N            seed of the random sources (LaunchSettings::seed)
 //   --window WxH        window size, or the headless surface size (default 540x960)
 //
@@ -31,6 +32,7 @@ struct AppOptions {
     std::string screenshot;
     std::string script;
     std::string dataDir;
+    std::string vendorConfig;
     std::optional<std::uint32_t> seed;  // the engine's random source takes it as is
     int width = 540, height = 960;
     bool softwareRenderer = false;

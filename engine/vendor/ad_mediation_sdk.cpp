@@ -52,6 +52,11 @@ void AdMediationSdk::SetPresenter(std::shared_ptr<AdPresenter> presenter) {
     m_Presenter = std::move(presenter);
 }
 
+void AdMediationSdk::ReleasePresenter(const AdPresenter& presenter) {
+    std::lock_guard lock(m_Mutex);
+    if (m_Presenter.get() == &presenter) m_Presenter.reset();
+}
+
 // --- initialisation ---------------------------------------------------------------------------
 
 void AdMediationSdk::SetSdkKey(std::string_view sdkKey) {

@@ -70,6 +70,8 @@ public:
     AdSimulation Simulation() const;
     // The overlay for shown ads; null (the default) closes each ad when its countdown ends.
     void SetPresenter(std::shared_ptr<AdPresenter> presenter);
+    // Clears the presenter only if it is still `presenter` (its owner going away).
+    void ReleasePresenter(const AdPresenter& presenter);
 
     CallbackList<SdkConfiguration>& InitializedEvent() { return m_InitializedEvent; }
     FullScreenAdEvents& InterstitialEvents() { return m_InterstitialEvents; }

@@ -60,4 +60,10 @@ VendorSdks& Sdks() {
     return *installed.sdks;
 }
 
+VendorSdks* InstalledSdks() {
+    Installed& installed = TheInstalled();
+    std::lock_guard lock(installed.mutex);
+    return installed.sdks.get();
+}
+
 }  // namespace engine::vendor

@@ -58,5 +58,7 @@ void InstallSdks(std::unique_ptr<VendorSdks> sdks);
 // The installed stand-ins. Without any, a default set without an event log file is installed and
 // a warning logged.
 VendorSdks& Sdks();
+// The installed stand-ins, or null when none are (installs nothing).
+VendorSdks* InstalledSdks();
 
 }  // namespace engine::vendor
