@@ -1,0 +1,190 @@
+#include "engine/net/http_transfer.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct EasyDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+bool IsBlankLine(std::string_view line) { return line == "\r\n" || line == "\n"; }
+
+std::string_view TrimLineEnd(std::string_view s) {
+    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ')) s.remove_suffix(1);
+    return s;
+}
+
+}  // namespace
+
+struct HttpTransfer::Session {
+    HttpTransfer* owner = nullptr;
+    CURL* curl = nullptr;
+    HeadHandler onHead;
+    DataHandler onData;
+    HttpHead head;
+    std::string reason;  // of the response block being read
+    bool headDone = false;
+    bool stoppedByHandler = false;
+
+    // Ends a header block: the head of the final response goes to the handler once.
+    bool FinishHead() {
+        if (headDone) return true;
+        long code = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+        if (code >= 100 && code < 200) return true;  // interim response: another block follows
+        if (owner->m_Spec.followRedirects && code >= 300 && code < 400) {
+            char* location = nullptr;
+            curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
+            if (location) return true;  // libcurl follows it
+        }
+        headDone = true;
+        head.status = code;
+        head.reason = reason;
+        curl_off_t length = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        head.contentLength = length;
+        if (onHead && !onHead(head)) {
+            stoppedByHandler = true;
+            return false;
+        }
+        return true;
+    }
+
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* s = static_cast<Session*>(user);
+        const std::size_t bytes = size * count;
+        const std::string_view line(data, bytes);
+        if (line.rfind("HTTP/", 0) == 0) {
+            // "HTTP/1.1 404 Not Found": the reason is what follows the code.
+            std::string_view rest = TrimLineEnd(line);
+            const auto first = rest.find(' ');
+            const auto second = first == std::string_view::npos ? first : rest.find(' ', first + 1);
+            s->reason = second == std::string_view::npos ? std::string() : std::string(rest.substr(second + 1));
+        } else if (IsBlankLine(line)) {
+            if (!s->FinishHead()) return 0;
+        }
+        return bytes;
+    }
+
+    static std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* s = static_cast<Session*>(user);
+        const std::size_t bytes = size * count;
+        if (!s->FinishHead()) return 0;  // file addresses have no header lines
+        if (s->owner->AbortRequested()) return 0;
+        if (s->onData && !s->onData(std::string_view(data, bytes))) {
+            s->stoppedByHandler = true;
+            return 0;
+        }
+        return bytes;
+    }
+
+    static int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        auto* s = static_cast<Session*>(user);
+        return s->owner->AbortRequested() ? 1 : 0;
+    }
+};
+
+HttpTransferResult HttpTransfer::Perform(HeadHandler onHead, DataHandler onData) {
+    GlobalInit();
+    HttpTransferResult result;
+    if (AbortRequested()) {
+        result.stopped = true;
+        result.error = "aborted";
+        return result;
+    }
+    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    if (!curl) {
+        result.error = "libcurl could not start a transfer";
+        return result;
+    }
+    Session session;
+    session.owner = this;
+    session.curl = curl.get();
+    session.onHead = std::move(onHead);
+    session.onData = std::move(onData);
+
+    CURL* c = curl.get();
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(c, CURLOPT_URL, m_Spec.url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, m_Spec.followRedirects ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    const long buffer = static_cast<long>(std::clamp<std::size_t>(m_Spec.bufferBytes, 1024, CURL_MAX_READ_SIZE));
+    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, buffer);
+    if (!m_Spec.acceptEncoding.empty()) curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, m_Spec.acceptEncoding.c_str());
+    if (m_Spec.rangeFrom) {
+        const std::string range = std::to_string(*m_Spec.rangeFrom) + "-";
+        curl_easy_setopt(c, CURLOPT_RANGE, range.c_str());  // copied by libcurl
+    }
+    if (!m_Spec.keepAlive) curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+    if (m_Spec.method == "POST") {
+        curl_easy_setopt(c, CURLOPT_POST, 1L);
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Spec.body.size()));
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, m_Spec.body.data());
+    } else if (m_Spec.method != "GET") {
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, m_Spec.method.c_str());
+    }
+    std::unique_ptr<curl_slist, ListDeleter> headers;
+    auto addHeader = [&](const std::string& line) {
+        curl_slist* next = curl_slist_append(headers.get(), line.c_str());
+        if (next) {
+            (void)headers.release();
+            headers.reset(next);
+        }
+    };
+    for (const auto& [name, value] : m_Spec.headers) addHeader(name + ": " + value);
+    if (!m_Spec.keepAlive) addHeader("Connection: close");
+    if (m_Spec.method == "POST") addHeader("Expect:");  // no 100-continue round trip
+    if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Session::OnHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &session);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Session::OnWrite);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &session);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Session::OnProgress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &session);
+
+    const CURLcode code = curl_easy_perform(c);
+    if (code == CURLE_OK) {
+        // A reply without a body (or a file address) may end before any head was handed out.
+        if (!session.FinishHead()) {
+            result.stopped = true;
+            result.head = session.head;
+            return result;
+        }
+        result.ok = true;
+        result.head = session.head;
+        return result;
+    }
+    result.head = session.head;
+    result.stopped = session.stoppedByHandler || AbortRequested();
+    result.error = result.stopped ? "aborted" : (errorText[0] ? std::string(errorText) : curl_easy_strerror(code));
+    return result;
+}
+
+std::string UrlForLog(std::string_view url) {
+    const auto cut = url.find_first_of("?#");
+    return std::string(url.substr(0, cut));
+}
+
+}  // namespace engine
