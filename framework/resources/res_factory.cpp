@@ -10,6 +10,7 @@
 #include "framework/resources/net_text_res.h"
 #include "framework/resources/scene_res.h"
 #include "framework/runtime/object_pool.h"
+#include "framework/update/hot_update_res.h"
 
 namespace fw {
 
@@ -31,6 +32,7 @@ std::vector<std::shared_ptr<IResCreatorWrap>> BuiltInCreators() {
         std::make_shared<ResCreatorWrap>(std::string(NetImageRes::PREFIX_KEY), CreatorOf<NetImageRes>()),
         std::make_shared<ResCreatorWrap>(std::string(NetTextRes::PREFIX_KEY), CreatorOf<NetTextRes>()),
         std::make_shared<ResCreatorWrap>(std::string(LocalAudioRes::PREFIX_KEY), CreatorOf<LocalAudioRes>()),
+        std::make_shared<ResCreatorWrap>(std::string(HotUpdateRes::PREFIX_KEY), CreatorOf<HotUpdateRes>()),
     };
 }
 
