@@ -5,6 +5,8 @@
 #include "engine/app/demo_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "framework/net/curl_web_transport.h"
+#include "framework/resources/web_request.h"
 #include "framework/util/process_random.h"
 #include "hub/app_loader.h"
 
@@ -14,6 +16,7 @@ void CreateFirstScene() {
     const auto& options = engine::Runtime::Current().Service<engine::LaunchSettings>().options;
     // --seed N: the engine's source takes N, the framework's process-wide generator N + 2.
     if (options.seed) fw::ProcessRandom::Seed(*options.seed + 2);
+    fw::WebRequests::Install(std::make_shared<fw::CurlWebTransport>());
     engine::CreateDemoScene();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }

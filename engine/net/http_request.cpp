@@ -84,8 +84,11 @@ void HttpRequest::OnDone(std::function<void(HttpRequest&)> listener) {
 bool HttpRequest::Poll() {
     if (m_Done) return true;
     if (!m_Shared) return false;
-    m_Received = m_Shared->received.load();
-    m_Total = m_Shared->total.load();
+    const std::int64_t received = m_Shared->received.load();
+    const std::int64_t total = m_Shared->total.load();
+    const bool moved = received != m_Received || total != m_Total;
+    m_Received = received;
+    m_Total = total;
     m_Head.status = m_Shared->status.load();
     if (m_Shared->finished.load(std::memory_order_acquire)) {
         const HttpTransferResult& r = m_Shared->result;
@@ -112,11 +115,16 @@ bool HttpRequest::Poll() {
             }
         }
     }
-    return false;
+    if (moved && m_OnProgress) {
+        const auto listener = m_OnProgress;  // the listener may replace itself
+        listener(*this);
+    }
+    return m_Done;
 }
 
 void HttpRequest::Finish(std::string error) {
     m_Done = true;
+    m_OnProgress = nullptr;
     m_Error = std::move(error);
     if (auto listener = std::exchange(m_OnDone, nullptr)) listener(*this);
 }

@@ -54,6 +54,9 @@ public:
     void Abort();
     // Called once, on the main thread, when the request is done; at once when it already is.
     void OnDone(std::function<void(HttpRequest&)> listener);
+    // Called on the main thread in each frame in which more of the reply has arrived (or its
+    // length became known), until the request is done.
+    void OnProgress(std::function<void(HttpRequest&)> listener) { m_OnProgress = std::move(listener); }
 
     // Internal (HttpWorkers): moves the thread's state over; true once done.
     bool Poll();
@@ -74,6 +77,7 @@ private:
     std::int64_t m_Received = 0;
     std::int64_t m_Total = -1;
     std::function<void(HttpRequest&)> m_OnDone;
+    std::function<void(HttpRequest&)> m_OnProgress;
 };
 
 }  // namespace engine
