@@ -143,17 +143,11 @@ HttpTransferResult HttpTransfer::Perform(HeadHandler onHead, DataHandler onData)
     } else if (m_Spec.method != "GET") {
         curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, m_Spec.method.c_str());
     }
-    std::unique_ptr<curl_slist, ListDeleter> headers;
-    auto addHeader = [&](const std::string& line) {
-        curl_slist* next = curl_slist_append(headers.get(), line.c_str());
-        if (next) {
-            (void)headers.release();
-            headers.reset(next);
-        }
-    };
-    for (const auto& [name, value] : m_Spec.headers) addHeader(name + ": " + value);
-    if (!m_Spec.keepAlive) addHeader("Connection: close");
-    if (m_Spec.method == "POST") addHeader("Expect:");  // no 100-continue round trip
+    curl_slist* list = nullptr;
+    for (const auto& [name, value] : m_Spec.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    if (!m_Spec.keepAlive) list = curl_slist_append(list, "Connection: close");
+    if (m_Spec.method == "POST") list = curl_slist_append(list, "Expect:");  // no 100-continue round trip
+    const std::unique_ptr<curl_slist, ListDeleter> headers(list);  // freed after the transfer
     if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &Session::OnHeader);

@@ -23,8 +23,9 @@ void ResDownloader::AddDownloadTask(const TaskPtr& task) {
 
 bool ResDownloader::RemoveDownloadTask(const TaskPtr& task) {
     if (!task) return true;
-    if (HasDownloadTask(task) && m_AllDownloadTaskMap[task->localResPath()] == task) {
-        Forget(task);
+    auto it = m_AllDownloadTaskMap.find(task->localResPath());
+    if (it != m_AllDownloadTaskMap.end() && it->second == task) {
+        m_AllDownloadTaskMap.erase(it);
         std::erase(m_WaitDownloadList, task);
     }
     return true;
