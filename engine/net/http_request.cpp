@@ -9,7 +9,7 @@ namespace engine {
 // Written by the transfer thread; the main thread reads `result` and `body` only after it has
 // seen `finished` (release/acquire), and the counters at any time.
 struct HttpRequest::Shared {
-    explicit Shared(HttpRequestSpec spec) : transfer(std::move(spec)) {}
+    explicit Shared(HttpRequestOptions options) : transfer(std::move(options)) {}
     HttpTransfer transfer;
     std::atomic<std::int64_t> received{0};
     std::atomic<std::int64_t> total{-1};
@@ -20,8 +20,8 @@ struct HttpRequest::Shared {
     std::string body;
 };
 
-HttpRequest::HttpRequest(HttpRequestSpec spec, double timeoutSeconds)
-    : m_Spec(std::move(spec)), m_TimeoutSeconds(timeoutSeconds) {}
+HttpRequest::HttpRequest(HttpRequestOptions options, double timeoutSeconds)
+    : m_Options(std::move(options)), m_TimeoutSeconds(timeoutSeconds) {}
 
 HttpRequest::~HttpRequest() {
     if (m_Shared) m_Shared->transfer.Abort();
@@ -36,7 +36,7 @@ void HttpRequest::Send() {
         return;
     }
     m_StartMicros = runtime->WallClock().NowUtcMicros();
-    m_Shared = std::make_shared<Shared>(m_Spec);
+    m_Shared = std::make_shared<Shared>(m_Options);
     std::shared_ptr<Shared> shared = m_Shared;
     runtime->Service<HttpWorkers>().Run(
         [shared] {

@@ -24,13 +24,13 @@ public:
     static constexpr std::int64_t kMaxBodyBytes = 256ll * 1024 * 1024;
 
     // `timeoutSeconds` <= 0: no time-out.
-    explicit HttpRequest(HttpRequestSpec spec, double timeoutSeconds = 0);
+    explicit HttpRequest(HttpRequestOptions options, double timeoutSeconds = 0);
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
 
-    const std::string& Url() const { return m_Spec.url; }
-    const HttpRequestSpec& Spec() const { return m_Spec; }
+    const std::string& Url() const { return m_Options.url; }
+    const HttpRequestOptions& Options() const { return m_Options; }
 
     // Starts the transfer (once). Without a runtime the request fails at once.
     void Send();
@@ -44,7 +44,7 @@ public:
     // Empty until done and after a success; otherwise the reason ("404 Not Found", a network
     // error, "Request timeout", "Request aborted").
     const std::string& Error() const { return m_Error; }
-    // The reply body (decoded when the spec asked for codings). Kept also for error statuses.
+    // The reply body (decoded when the options asked for codings). Kept also for error statuses.
     const std::string& Body() const { return m_Body; }
     std::int64_t BytesReceived() const { return m_Received; }
     // Received over the announced length, 0 while unknown, 1 once done.
@@ -65,7 +65,7 @@ private:
     struct Shared;
     void Finish(std::string error);
 
-    HttpRequestSpec m_Spec;
+    HttpRequestOptions m_Options;
     double m_TimeoutSeconds = 0;
     std::int64_t m_StartMicros = 0;
     std::shared_ptr<Shared> m_Shared;

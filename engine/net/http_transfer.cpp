@@ -47,7 +47,7 @@ struct HttpTransfer::Session {
         long code = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
         if (code >= 100 && code < 200) return true;  // interim response: another block follows
-        if (owner->m_Spec.followRedirects && code >= 300 && code < 400) {
+        if (owner->m_Options.followRedirects && code >= 300 && code < 400) {
             char* location = nullptr;
             curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
             if (location) return true;  // libcurl follows it
@@ -121,32 +121,32 @@ HttpTransferResult HttpTransfer::Perform(HeadHandler onHead, DataHandler onData)
     CURL* c = curl.get();
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
-    curl_easy_setopt(c, CURLOPT_URL, m_Spec.url.c_str());
+    curl_easy_setopt(c, CURLOPT_URL, m_Options.url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, m_Spec.followRedirects ? 1L : 0L);
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, m_Options.followRedirects ? 1L : 0L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
-    const long buffer = static_cast<long>(std::clamp<std::size_t>(m_Spec.bufferBytes, 1024, CURL_MAX_READ_SIZE));
+    const long buffer = static_cast<long>(std::clamp<std::size_t>(m_Options.bufferBytes, 1024, CURL_MAX_READ_SIZE));
     curl_easy_setopt(c, CURLOPT_BUFFERSIZE, buffer);
-    if (!m_Spec.acceptEncoding.empty()) curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, m_Spec.acceptEncoding.c_str());
-    if (m_Spec.rangeFrom) {
-        const std::string range = std::to_string(*m_Spec.rangeFrom) + "-";
+    if (!m_Options.acceptEncoding.empty()) curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, m_Options.acceptEncoding.c_str());
+    if (m_Options.rangeFrom) {
+        const std::string range = std::to_string(*m_Options.rangeFrom) + "-";
         curl_easy_setopt(c, CURLOPT_RANGE, range.c_str());  // copied by libcurl
     }
-    if (!m_Spec.keepAlive) curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
-    if (m_Spec.method == "POST") {
+    if (!m_Options.keepAlive) curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);
+    if (m_Options.method == "POST") {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
-        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Spec.body.size()));
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, m_Spec.body.data());
-    } else if (m_Spec.method != "GET") {
-        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, m_Spec.method.c_str());
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_Options.body.size()));
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, m_Options.body.data());
+    } else if (m_Options.method != "GET") {
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, m_Options.method.c_str());
     }
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : m_Spec.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
-    if (!m_Spec.keepAlive) list = curl_slist_append(list, "Connection: close");
-    if (m_Spec.method == "POST") list = curl_slist_append(list, "Expect:");  // no 100-continue round trip
+    for (const auto& [name, value] : m_Options.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    if (!m_Options.keepAlive) list = curl_slist_append(list, "Connection: close");
+    if (m_Options.method == "POST") list = curl_slist_append(list, "Expect:");  // no 100-continue round trip
     const std::unique_ptr<curl_slist, ListDeleter> headers(list);  // freed after the transfer
     if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
 

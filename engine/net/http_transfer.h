@@ -21,7 +21,7 @@
 
 namespace engine {
 
-struct HttpRequestSpec {
+struct HttpRequestOptions {
     std::string url;
     // "GET" or "POST" (a POST sends `body`).
     std::string method = "GET";
@@ -57,11 +57,11 @@ public:
     using HeadHandler = std::function<bool(const HttpHead&)>;
     using DataHandler = std::function<bool(std::string_view chunk)>;
 
-    explicit HttpTransfer(HttpRequestSpec spec) : m_Spec(std::move(spec)) {}
+    explicit HttpTransfer(HttpRequestOptions options) : m_Options(std::move(options)) {}
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
-    const HttpRequestSpec& Spec() const { return m_Spec; }
+    const HttpRequestOptions& Options() const { return m_Options; }
 
     // Runs the transfer; handlers may be empty. Call once.
     HttpTransferResult Perform(HeadHandler onHead, DataHandler onData);
@@ -71,7 +71,7 @@ public:
 
 private:
     struct Session;
-    HttpRequestSpec m_Spec;
+    HttpRequestOptions m_Options;
     std::atomic<bool> m_Abort{false};
 };
 

@@ -11,10 +11,10 @@ void CurlWebTransport::Prune() {
 void CurlWebTransport::Send(std::shared_ptr<WebRequest> request) {
     if (!request) return;
     Prune();
-    engine::HttpRequestSpec spec;
-    spec.url = request->url();
-    spec.acceptEncoding = "gzip,deflate";
-    auto http = std::make_shared<engine::HttpRequest>(std::move(spec));
+    engine::HttpRequestOptions options;
+    options.url = request->url();
+    options.acceptEncoding = "gzip,deflate";
+    auto http = std::make_shared<engine::HttpRequest>(std::move(options));
     std::weak_ptr<WebRequest> weak = request;
     http->OnProgress([weak](engine::HttpRequest& h) {
         if (auto r = weak.lock()) r->SetProgress(h.Progress());

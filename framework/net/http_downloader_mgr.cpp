@@ -84,13 +84,13 @@ struct HttpDownloaderMgr::Session {
         {
             std::lock_guard lock(requestLock);
             if (!downloading.load() || torn) return;
-            engine::HttpRequestSpec spec;
-            spec.url = uri;
-            if (startPosition.load() > 0) spec.rangeFrom = startPosition.load();
-            spec.keepAlive = false;
-            spec.followRedirects = false;
-            spec.bufferBytes = BUFFER_SIZE;
-            request = std::make_unique<engine::HttpTransfer>(std::move(spec));
+            engine::HttpRequestOptions options;
+            options.url = uri;
+            if (startPosition.load() > 0) options.rangeFrom = startPosition.load();
+            options.keepAlive = false;
+            options.followRedirects = false;
+            options.bufferBytes = BUFFER_SIZE;
+            request = std::make_unique<engine::HttpTransfer>(std::move(options));
             transfer = request.get();
         }
         bool headSeen = false;

@@ -6,17 +6,17 @@ namespace fw {
 
 namespace {
 
-engine::HttpRequestSpec Spec(const std::string& url) {
-    engine::HttpRequestSpec spec;
-    spec.url = url;
-    spec.acceptEncoding = "gzip,deflate";
-    return spec;
+engine::HttpRequestOptions RequestOptions(const std::string& url) {
+    engine::HttpRequestOptions options;
+    options.url = url;
+    options.acceptEncoding = "gzip,deflate";
+    return options;
 }
 
 }  // namespace
 
 std::shared_ptr<engine::HttpRequest> NetHelper::GetBaseWebRequest(const std::string& url, int timeOut) {
-    return std::make_shared<engine::HttpRequest>(Spec(url), timeOut);
+    return std::make_shared<engine::HttpRequest>(RequestOptions(url), timeOut);
 }
 
 std::shared_ptr<CustomWebRequest> NetHelper::GetWebRequestStr(const std::string& url, int timeOut,
@@ -28,18 +28,18 @@ std::shared_ptr<CustomWebRequest> NetHelper::GetWebRequestStr(const std::string&
 std::shared_ptr<CustomWebRequest> NetHelper::GetWebPost(const std::string& url, const std::string& body, int timeOut,
                                                         std::function<void(const std::string&)> success,
                                                         std::function<void()> failed) {
-    engine::HttpRequestSpec spec = Spec(url);
-    spec.method = "POST";
-    spec.body = body;
-    spec.headers.emplace_back("Content-Type", "application/json;charset=utf-8");
+    engine::HttpRequestOptions options = RequestOptions(url);
+    options.method = "POST";
+    options.body = body;
+    options.headers.emplace_back("Content-Type", "application/json;charset=utf-8");
     Log::i("upload body=" + std::to_string(body.size()) + " bytes");
-    auto request = std::make_shared<engine::HttpRequest>(std::move(spec), timeOut);
+    auto request = std::make_shared<engine::HttpRequest>(std::move(options), timeOut);
     return std::make_shared<CustomWebRequest>(std::move(request), std::move(success), std::move(failed));
 }
 
 std::shared_ptr<engine::HttpRequest> NetHelper::GetWebRequestTexture(const std::string& url, int timeOut) {
     Log::i(engine::UrlForLog(url));
-    return std::make_shared<engine::HttpRequest>(Spec(url), timeOut);
+    return std::make_shared<engine::HttpRequest>(RequestOptions(url), timeOut);
 }
 
 }  // namespace fw

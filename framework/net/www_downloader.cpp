@@ -10,11 +10,11 @@ namespace fw {
 
 namespace {
 
-engine::HttpRequestSpec LoaderSpec(const std::string& uri) {
-    engine::HttpRequestSpec spec;
-    spec.url = uri;
-    spec.acceptEncoding = "gzip,deflate";
-    return spec;
+engine::HttpRequestOptions LoaderOptions(const std::string& uri) {
+    engine::HttpRequestOptions options;
+    options.url = uri;
+    options.acceptEncoding = "gzip,deflate";
+    return options;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& l
     m_IsDownloading = true;
     m_PreSize = 0;
     m_LastChangeTime = currentTimeTick();
-    m_WWW = std::make_shared<engine::HttpRequest>(LoaderSpec(m_Uri));
+    m_WWW = std::make_shared<engine::HttpRequest>(LoaderOptions(m_Uri));
     m_WWW->Send();
     engine::StartRoutine(*this, Download(++m_Generation), "WWWDownloader");
     return true;

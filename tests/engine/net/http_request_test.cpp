@@ -18,8 +18,8 @@ using tovex_test::PumpUntil;
 
 class HttpRequestThreaded : public ::testing::Test {
 protected:
-    std::shared_ptr<engine::HttpRequest> Send(engine::HttpRequestSpec spec, double timeout = 0) {
-        auto request = std::make_shared<engine::HttpRequest>(std::move(spec), timeout);
+    std::shared_ptr<engine::HttpRequest> Send(engine::HttpRequestOptions options, double timeout = 0) {
+        auto request = std::make_shared<engine::HttpRequest>(std::move(options), timeout);
         request->Send();
         return request;
     }

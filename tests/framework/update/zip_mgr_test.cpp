@@ -16,18 +16,18 @@ namespace {
 
 using fw::ZipMgr;
 
-struct ZipEntrySpec {
+struct ZipEntry {
     std::string name;
     std::string content;
     bool link = false;
 };
 
 // Writes an archive with exactly these entries (names as given, "../" included).
-void WriteZip(const std::string& path, const std::vector<ZipEntrySpec>& entries) {
+void WriteZip(const std::string& path, const std::vector<ZipEntry>& entries) {
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
-    for (const ZipEntrySpec& e : entries) {
+    for (const ZipEntry& e : entries) {
         zip_int64_t index;
         if (!e.name.empty() && e.name.back() == '/') {
             index = zip_dir_add(archive, e.name.c_str(), ZIP_FL_ENC_UTF_8);
@@ -74,7 +74,7 @@ protected:
 TEST_F(ZipMgrThreaded, AnArchiveWithAnUnsafeEntryWritesNothing) {
     const struct {
         const char* why;
-        ZipEntrySpec bad;
+        ZipEntry bad;
     } cases[] = {
         {"parent folder", {"../evil", "x"}},
         {"deeper parent folder", {"a/../../evil", "x"}},
