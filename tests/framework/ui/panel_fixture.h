@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -145,12 +148,14 @@ protected:
     }
 
     fw::UIMgr& Mgr() { return *fw::UIMgr::S(); }
-    // Frames until `done` holds (at most two seconds of frames).
+    // Frames until `done` holds; loads finish on workers, so at most ten real seconds.
     template <class F>
     bool PumpUntil(F done) {
-        for (int i = 0; i < 120; ++i) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < limit) {
             if (done()) return true;
             m_Runtime.Step();
+            std::this_thread::yield();
         }
         return done();
     }
