@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,7 +55,12 @@ struct PanelScene {
                 if (p) panels.push_back(p);
             });
         }
-        for (int i = 0; i < 300 && panels.size() < 10; ++i) runtime.Step();
+        // Loads finish on workers: wait in real time, at most ten seconds.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (panels.size() < 10 && std::chrono::steady_clock::now() < limit) {
+            runtime.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         runtime.RunFrames(3);
     }
     ~PanelScene() {
