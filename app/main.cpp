@@ -8,14 +8,19 @@
 #include "framework/net/curl_web_transport.h"
 #include "framework/resources/web_request.h"
 #include "framework/util/process_random.h"
+#include "framework/util/random_helper.h"
 #include "hub/app_loader.h"
 
 namespace {
 
 void CreateFirstScene() {
     const auto& options = engine::Runtime::Current().Service<engine::LaunchSettings>().options;
-    // --seed N: the engine's source takes N, the framework's process-wide generator N + 2.
-    if (options.seed) fw::ProcessRandom::Seed(*options.seed + 2);
+    // --seed N: the engine's source takes N, the framework's RandomHelper N + 1 and its
+    // process-wide generator N + 2.
+    if (options.seed) {
+        fw::RandomHelper::Seed(static_cast<std::int32_t>(*options.seed + 1));
+        fw::ProcessRandom::Seed(*options.seed + 2);
+    }
     fw::WebRequests::Install(std::make_shared<fw::CurlWebTransport>());
     engine::CreateDemoScene();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
