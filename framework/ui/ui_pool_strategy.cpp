@@ -1,20 +1,16 @@
 #include "framework/ui/ui_pool_strategy.h"
 
+#include "framework/ui/ui_mgr.h"
 #include "framework/ui/ui_tools.h"
 
 namespace fw {
 
-namespace {
-constexpr int kUILayer = 5;       // shown UI
-constexpr int kHideUILayer = 10;  // parked UI
-}  // namespace
-
 void UIPoolStrategy::ProcessContainer(engine::SceneObject& container) {
-    UITools::SetSceneObjectLayer(container, kHideUILayer);
+    UITools::SetSceneObjectLayer(container, UIMgr::kHiddenLayer);
 }
 
-void UIPoolStrategy::OnAllocate(engine::SceneObject& obj) { UITools::SetSceneObjectLayer(obj, kUILayer); }
+void UIPoolStrategy::OnAllocate(engine::SceneObject& obj) { UITools::SetSceneObjectLayer(obj, UIMgr::kShownLayer); }
 
-void UIPoolStrategy::OnRecycle(engine::SceneObject& obj) { UITools::SetSceneObjectLayer(obj, kHideUILayer); }
+void UIPoolStrategy::OnRecycle(engine::SceneObject& obj) { UITools::SetSceneObjectLayer(obj, UIMgr::kHiddenLayer); }
 
 }  // namespace fw
