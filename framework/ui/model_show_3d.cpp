@@ -1,0 +1,34 @@
+#include "framework/ui/model_show_3d.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/raw_image.h"
+#include "framework/ui/model_show_3d_mgr.h"
+
+namespace fw {
+
+engine::Transform* ModelShow3D::cameraRoot() const {
+    engine::Camera* camera = m_Camera.Get();
+    return camera ? &camera->GetTransform() : nullptr;
+}
+
+void ModelShow3D::Awake() {
+    m_RenderTexture = std::make_shared<engine::Texture>(std::max(1, m_Config.width), std::max(1, m_Config.height));
+    if (engine::Camera* camera = m_Camera.Get()) camera->targetTexture = m_RenderTexture;
+    if (engine::RawImage* image = m_Image.Get()) image->SetTexture(m_RenderTexture);
+    if (ModelShow3DMgr* mgr = ModelShow3DMgr::S()) mgr->AddModelShow(*this);
+}
+
+void ModelShow3D::OnDestroy() {
+    if (engine::RawImage* image = m_Image.Get(); image && image->GetTexture() == m_RenderTexture) image->SetTexture(nullptr);
+    m_RenderTexture.reset();
+    if (engine::Camera* camera = m_Camera.Get()) {
+        camera->targetTexture.reset();
+        engine::Destroy(&camera->Owner());
+    }
+    m_Camera = nullptr;
+}
+
+}  // namespace fw
