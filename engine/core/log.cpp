@@ -12,6 +12,8 @@ struct Sink {
     std::FILE* file = nullptr;
     bool quiet = false;
     std::vector<LogCapture*> captures;
+    std::vector<std::pair<int, log::Listener>> listeners;
+    int nextListener = 1;
 };
 
 Sink& TheSink() {
@@ -46,6 +48,21 @@ void Write(LogLevel level, std::string_view text) {
         std::lock_guard inner(capture->m_Mutex);
         capture->m_Lines.push_back({level, std::string(text)});
     }
+    for (const auto& [id, listener] : sink.listeners) listener(level, text);
+}
+
+int AddListener(Listener listener) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    const int id = sink.nextListener++;
+    sink.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void RemoveListener(int id) {
+    Sink& sink = TheSink();
+    std::lock_guard lock(sink.mutex);
+    std::erase_if(sink.listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 bool SetFile(const std::string& path) {

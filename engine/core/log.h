@@ -41,6 +41,12 @@ bool SetFile(const std::string& path);
 // Stops printing to stderr (tests keep their output quiet; capture still sees every line).
 void SetQuiet(bool quiet);
 
+// Calls `listener` with every later line, on the thread that wrote it, under the log's lock: a
+// listener must not write to the log itself. Returns the id that removes it.
+using Listener = std::function<void(LogLevel, std::string_view)>;
+int AddListener(Listener listener);
+void RemoveListener(int id);
+
 }  // namespace log
 
 // Records every line written while it lives (nested captures each see every line).
