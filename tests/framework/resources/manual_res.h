@@ -34,6 +34,8 @@ public:
     std::shared_ptr<engine::AsyncOperation> read;
     bool succeed = true;
     bool started = false;
+    // The texture the loaded asset carries (none by default).
+    engine::TexturePtr texture;
     bool LoadSync() override {
         if (!CheckLoadAble()) return false;
         asset(std::make_shared<engine::Asset>());
@@ -64,7 +66,9 @@ private:
         self->read = std::make_shared<engine::AsyncOperation>();
         co_await engine::Wait::Operation(self->read);
         if (self->succeed && self->refCount() > 0) {
-            self->asset(std::make_shared<engine::Asset>());
+            auto loaded = std::make_shared<engine::Asset>();
+            loaded->texture = self->texture;
+            self->asset(std::move(loaded));
             self->resState(fw::eResState::kReady);
         } else {
             self->OnResLoadFailed();
