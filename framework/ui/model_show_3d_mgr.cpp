@@ -2,16 +2,9 @@
 
 #include "engine/core/scene_object.h"
 #include "framework/ui/model_show_3d.h"
+#include "framework/ui/ui_tools.h"
 
 namespace fw {
-namespace {
-
-void SetLayerRecursively(engine::SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (const auto& child : object.Children()) SetLayerRecursively(*child, layer);
-}
-
-}  // namespace
 
 void ModelShow3DMgr::AddModelShow(ModelShow3D& show) {
     engine::Transform* camera = show.cameraRoot();
@@ -19,7 +12,7 @@ void ModelShow3DMgr::AddModelShow(ModelShow3D& show) {
     camera->Owner().SetParent(&Owner(), true);
     camera->SetLocalPosition(RequestNextPosition());
     camera->SetLocalScale({1, 1, 1});
-    SetLayerRecursively(Owner(), kModelShowLayer);
+    UITools::SetSceneObjectLayer(Owner(), kModelShowLayer);
 }
 
 engine::Vector3 ModelShow3DMgr::RequestNextPosition() {
