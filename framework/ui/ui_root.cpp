@@ -1,5 +1,7 @@
 #include "framework/ui/ui_root.h"
 
+#include "framework/ui/ui_camera_locator.h"
+
 #include <cmath>
 
 #include "engine/core/runtime.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 
 namespace fw {
 
@@ -59,6 +62,14 @@ int DragThresholdFor(float dpi, float dragValue) {
 
 void UIRoot::Awake() {
     Owner().KeepAcrossScenes();
+    // The widgets find the UI camera and the root canvas here; once this root is gone they fall back
+    // to the main camera and no canvas rectangle.
+    const engine::Ref<UIRoot> self(this);
+    UICameraLocator::SetCameraSource([self] { return self ? self->uiCamera() : engine::Camera::Main(); });
+    UICameraLocator::SetCanvasSource([self]() -> engine::RectTransform* {
+        engine::Canvas* canvas = self ? self->rootCanvas() : nullptr;
+        return canvas ? dynamic_cast<engine::RectTransform*>(&canvas->GetTransform()) : nullptr;
+    });
     // The engine's input event system is a runtime service, so a scene never brings its own: the
     // root's event-system node is activated and the threshold applied on every creation.
     if (engine::SceneObject* events = m_UIEventSystem.Get()) events->SetActive(true);
