@@ -17,7 +17,7 @@
 #include "engine/render/render_types.h"
 #include "engine/ui/ui_types.h"
 #include "framework/ui/abstract_panel.h"
-#include "framework/ui/panel_template_source.h"
+#include "engine/resources/folders.h"
 #include "framework/ui/ui_framework_types.h"
 #include "framework/ui/ui_mgr.h"
 
@@ -34,18 +34,19 @@ struct PanelScene {
         engine::RegisterUiTypes();
         fw::RegisterUiFrameworkTypes();
         dir = std::filesystem::temp_directory_path() / "tovex-panel-bench";
-        std::filesystem::create_directories(dir / "UI");
+        const std::filesystem::path ui = dir / "Resources" / "UI";
+        std::filesystem::create_directories(ui);
         std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../res/Resources/UI/UIRoot.tpl.json",
-                                   dir / "UI" / "UIRoot.tpl.json", std::filesystem::copy_options::overwrite_existing);
+                                   ui / "UIRoot.tpl.json", std::filesystem::copy_options::overwrite_existing);
         std::string children;
         for (int k = 1; k < 10; ++k)
             children += std::string(k > 1 ? "," : "") + R"({"name": "C)" + std::to_string(k) + R"(", "components": [{"$type": "Canvas"}]})";
         for (int i = 0; i < 10; ++i) {
-            std::ofstream(dir / "UI" / ("BenchPanel" + std::to_string(i) + ".tpl.json"))
+            std::ofstream(ui / ("BenchPanel" + std::to_string(i) + ".tpl.json"))
                 << R"({"transform": {"$type": "RectTransform"}, "components": [{"$type": "AbstractPanel"}, {"$type": "Canvas"}], "children": [)"
                 << children << "]}";
         }
-        fw::SetPanelTemplateFolder(dir);
+        engine::folders::SetApplicationFolder(dir);
         fw::UIMgr& mgr = *fw::UIMgr::S();
         for (int i = 0; i < 10; ++i) {
             const std::string name = "BenchPanel" + std::to_string(i);

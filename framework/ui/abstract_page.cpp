@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "framework/resources/res_loader.h"
 #include "framework/ui/ui_data_table.h"
+#include "framework/util/log.h"
 #include "framework/ui/ui_mgr.h"
 
 namespace fw {
@@ -95,7 +97,34 @@ void AbstractPage::OnDestroy() {
         m_SubscribedKey = -1;
     }
     BeforeDestroy();
+    ReleaseAllGlobalRes();
     m_ParentPage.Reset();
+}
+
+engine::AssetPtr AbstractPage::LoadPageRes(std::string_view resName) {
+    if (!m_GlobalResLoader) m_GlobalResLoader = ResLoader::Allocate("AbstractPage");
+    return m_GlobalResLoader->LoadSync(resName);
+}
+
+engine::SpritePtr AbstractPage::FindSprite(std::string_view spriteName) {
+    const engine::AssetPtr asset = LoadPageRes(spriteName);
+    const engine::TexturePtr texture = asset ? asset->texture : nullptr;
+    if (!texture) {
+        Log::e("Not Find Sprite:" + std::string(spriteName));
+        return nullptr;
+    }
+    const engine::Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    return engine::Sprite::Create(texture, whole, {0, 0});
+}
+
+void AbstractPage::ReleasePageRes(std::string_view resName) {
+    if (m_GlobalResLoader) m_GlobalResLoader->ReleaseRes(resName);
+}
+
+void AbstractPage::ReleaseAllGlobalRes() {
+    if (!m_GlobalResLoader) return;
+    m_GlobalResLoader->Recycle2Cache();
+    m_GlobalResLoader.reset();
 }
 
 }  // namespace fw

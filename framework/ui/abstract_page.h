@@ -6,18 +6,27 @@
 // Creation sequence (once, when the component first becomes active): AutoUIInit (the "+" binding;
 // a missing node writes "<object name>auto init UI failed" once), the view-event subscription
 // (panel id above 0), OnUIInit. Destroy sequence (skipped while the application quits): ClosePage,
-// unsubscription, BeforeDestroy, parent page forgotten.
+// unsubscription, BeforeDestroy, the page's loader recycled, parent page forgotten.
+//
+// The page's own resources load by name through its loader ("AbstractPage", made on first use);
+// the loader holds them until they are released or the page is destroyed.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/field_table.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/asset.h"
 #include "framework/runtime/enum_event_system.h"
 #include "framework/ui/view_event.h"
 
 namespace fw {
+
+class ResLoader;
 
 // The engine component base of all pages.
 class AbstractUIElement : public engine::Behaviour {
@@ -64,6 +73,18 @@ public:
     }
     void UnRegisterAllEvent();
 
+    // The asset `resName`, loaded at once through the page's loader (which keeps holding it);
+    // nullptr when the load fails (the loader writes its own line).
+    engine::AssetPtr LoadPageRes(std::string_view resName);
+    // A new sprite over the whole texture `spriteName` (pivot at its lower-left corner), loaded
+    // through the page's loader; nullptr and "Not Find Sprite:<name>" when the asset is missing or
+    // not a texture. Each call makes a new sprite.
+    engine::SpritePtr FindSprite(std::string_view spriteName);
+    // Lets the page's loader release `resName` (nothing without a loader).
+    void ReleasePageRes(std::string_view resName);
+    // Recycles the page's loader, releasing everything it holds; the next load makes a new one.
+    void ReleaseAllGlobalRes();
+
 protected:
     virtual void BeforeDestroy() {}
     // The "+" binding; false when a node was missing (the fields after it stay unbound).
@@ -96,6 +117,7 @@ private:
     };
     std::vector<Subscription> m_Subscriptions;
     std::int32_t m_SubscribedKey = -1;  // the panel id the view handler listens under
+    std::shared_ptr<ResLoader> m_GlobalResLoader;  // made on first use, recycled at destruction
 };
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/template.h"
+#include "framework/resources/res_loader.h"
 #include "framework/runtime/object_pool.h"
 #include "framework/ui/panel_template_source.h"
 #include "framework/ui/ui_mgr.h"
@@ -177,18 +178,16 @@ void PanelInfo::LoadPanelResAsync() {
     m_PanelState = ePanelState::Loading;
     const UIData* data = UIDataTable::Get(m_UIID);
     if (!data) return;
-    m_LoadToken = std::make_shared<int>(0);
-    std::weak_ptr<int> token = m_LoadToken;
+    if (!m_ResLoader) m_ResLoader = ResLoader::Allocate("PanelInfo");
+    // The callback is registered through the record's loader, which the record recycles when it
+    // is pooled: the callback never outlives the record.
     PanelInfo* self = this;
-    LoadPanelTemplateAsync(data->name(), [token, self](std::shared_ptr<engine::Template> prototype) {
-        // A reset record dropped its token: the load no longer concerns it.
-        if (token.expired()) return;
+    LoadPanelTemplateAsync(*m_ResLoader, data->name(), [self](std::shared_ptr<engine::Template> prototype) {
         self->OnPanelResLoadSuccess(std::move(prototype));
     });
 }
 
 void PanelInfo::OnPanelResLoadSuccess(std::shared_ptr<engine::Template> prototype) {
-    m_LoadToken.reset();
     UIMgr* mgr = UIMgr::S();
     if (!mgr) return;
     std::shared_ptr<PanelInfo> self;
@@ -200,7 +199,6 @@ void PanelInfo::OnPanelResLoadSuccess(std::shared_ptr<engine::Template> prototyp
     if (m_NextMaster < 0) {
         Log::i("PanelInfo Already Close\uFF0CBut Still Call OnPanelResLoadSuccess");
         m_PanelState = ePanelState::UnInit;
-        m_Template = std::move(prototype);
         return;
     }
     const UIData* data = UIDataTable::Get(m_UIID);
@@ -211,9 +209,8 @@ void PanelInfo::OnPanelResLoadSuccess(std::shared_ptr<engine::Template> prototyp
         mgr->FailLoad(self);
         return;
     }
-    m_Template = std::move(prototype);
     m_PanelState = ePanelState::Ready;
-    engine::SceneObject* copy = m_Template->Instantiate(root->hideRoot(), false);
+    engine::SceneObject* copy = prototype->Instantiate(root->hideRoot(), false);
     if (!copy) {
         engine::log::Error("Failed to Load UI Template:{} Path:{}", m_UIID, name);
         mgr->FailLoad(self);
@@ -276,8 +273,10 @@ void PanelInfo::OnCacheReset() {
     m_NextMaster = m_PanelID = m_UIID = m_SortIndex = -1;
     m_OpenListeners.clear();
     m_CustomVisibleFlag = true;
-    m_Template.reset();
-    m_LoadToken.reset();
+    if (m_ResLoader) {
+        m_ResLoader->Recycle2Cache();
+        m_ResLoader.reset();
+    }
     m_OpenInfoList.clear();
 }
 

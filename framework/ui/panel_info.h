@@ -21,6 +21,7 @@ class Template;
 
 namespace fw {
 
+class ResLoader;
 class UIMgr;
 using PanelCallback = std::function<void(AbstractPanel*)>;
 
@@ -107,10 +108,10 @@ private:
     bool m_CacheFlag = false;
     bool m_CustomVisibleFlag = true;
     bool m_IsStateDirty = false;
-    // The loaded template (what the record's loader holds) and the token of the pending load:
-    // resetting the token drops the load's callback.
-    std::shared_ptr<engine::Template> m_Template;
-    std::shared_ptr<int> m_LoadToken;
+    // The record's loader ("PanelInfo"): made by the first load, kept while the record is open or
+    // cached, recycled when the record is pooled (which drops a pending load's callback). It
+    // holds the template the panel was copied from.
+    std::shared_ptr<ResLoader> m_ResLoader;
     std::vector<PanelCallback> m_OpenListeners;
 };
 

@@ -1,32 +1,45 @@
 #include "framework/ui/panel_template_source.h"
 
-#include <optional>
-#include <string>
-
-#include "engine/resources/resources.h"
+#include "engine/resources/asset.h"
+#include "framework/resources/asset_data_table.h"
+#include "framework/resources/ires.h"
+#include "framework/resources/res_loader.h"
+#include "framework/resources/res_mgr.h"
 
 namespace fw {
 namespace {
 
-std::optional<engine::Resources>& Folder() {
-    static std::optional<engine::Resources> folder;
-    if (!folder) folder.emplace();
-    return folder;
+constexpr std::string_view kUIRootRes = "Resources/UI/UIRoot";
+
+std::shared_ptr<engine::Template> TemplateOf(const engine::AssetPtr& asset) {
+    return asset ? asset->prototype : nullptr;
 }
 
 }  // namespace
 
-void SetPanelTemplateFolder(std::filesystem::path root) { Folder().emplace(std::move(root)); }
-
-void LoadPanelTemplateAsync(std::string_view name, std::function<void(std::shared_ptr<engine::Template>)> done) {
-    std::shared_ptr<engine::AssetRequest> request =
-        Folder()->LoadAsync("UI/" + std::string(name), engine::AssetKind::Template);
-    request->OnCompleted([done = std::move(done)](engine::AsyncOperation& op) {
-        const engine::AssetPtr& asset = static_cast<engine::AssetRequest&>(op).GetAsset();
-        done(asset ? asset->prototype : nullptr);
-    });
+std::string PanelTemplateResName(std::string_view name) {
+    if (AssetDataTable::S().GetAssetData(name)) return std::string(name);
+    return "Resources/UI/" + std::string(name);
 }
 
-std::shared_ptr<engine::Template> LoadUIRootTemplate() { return Folder()->LoadTemplate("UI/UIRoot"); }
+void LoadPanelTemplateAsync(ResLoader& loader, std::string_view name,
+                            std::function<void(std::shared_ptr<engine::Template>)> done) {
+    ResListener listener = [done](bool success, IRes& res) { done(success ? TemplateOf(res.asset()) : nullptr); };
+    if (!loader.Add2Load(PanelTemplateResName(name), listener, true)) {
+        done(nullptr);
+        return;
+    }
+    loader.LoadAsync();
+}
+
+std::shared_ptr<engine::Template> LoadUIRootTemplate() {
+    std::shared_ptr<ResLoader> loader = ResLoader::Allocate("UIMgr");
+    loader->Add2Load(kUIRootRes, {}, true);
+    loader->LoadSync();
+    std::shared_ptr<engine::Template> root;
+    if (ResMgr* mgr = ResMgr::S()) root = TemplateOf(mgr->GetAsset(kUIRootRes));
+    loader->Recycle2Cache();
+    return root;
+}
 
 }  // namespace fw

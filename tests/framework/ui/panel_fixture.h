@@ -21,7 +21,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_types.h"
 #include "framework/ui/abstract_panel.h"
-#include "framework/ui/panel_template_source.h"
+#include "engine/resources/folders.h"
 #include "framework/ui/ui_bind_table.h"
 #include "framework/ui/ui_framework_types.h"
 #include "framework/ui/ui_mgr.h"
@@ -116,8 +116,8 @@ protected:
             engine::TypeRegistry::Register(*t);
         }
         Events().clear();
-        std::filesystem::create_directories(m_Dir / "UI");
-        std::filesystem::copy_file(ShippedUIRoot(), m_Dir / "UI" / "UIRoot.tpl.json");
+        std::filesystem::create_directories(UIFolder());
+        std::filesystem::copy_file(ShippedUIRoot(), UIFolder() / "UIRoot.tpl.json");
         for (const char* name : {"PanelA", "PanelB", "PanelC", "HomePanel", "GameInfoPanel", "SnakePanel"})
             WritePanel(name, name);
         WriteTemplate("NoComponentPanel", R"({"name": "NoComponentPanel", "transform": {"$type": "RectTransform"}})");
@@ -125,12 +125,14 @@ protected:
             "components": [{"$type": "BoundPanel"}],
             "children": [{"name": "SafeArea", "children": [{"name": "+Back", "components": [{"$type": "Image"}]}]},
                          {"name": "+Icon", "components": [{"$type": "Image"}]}]})");
-        fw::SetPanelTemplateFolder(m_Dir.Path());
+        engine::folders::SetApplicationFolder(m_Dir.Path());
     }
-    ~PanelFixture() override { fw::SetPanelTemplateFolder(std::filesystem::path("Resources")); }
+    ~PanelFixture() override { engine::folders::SetApplicationFolder({}); }
 
+    // The test application's resource folder for templates ("Resources/UI/<name>").
+    std::filesystem::path UIFolder() const { return m_Dir / "Resources" / "UI"; }
     void WriteTemplate(const std::string& file, const std::string& json) {
-        std::ofstream(m_Dir / "UI" / (file + ".tpl.json")) << json;
+        std::ofstream(UIFolder() / (file + ".tpl.json")) << json;
     }
     // A panel of component type `type` with `canvases` canvases (one on its root) and extra
     // root members (e.g. "\"m_HideMask\": 2").

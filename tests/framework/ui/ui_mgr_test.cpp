@@ -271,13 +271,13 @@ TEST_F(PanelFixture, ShippedRootMatchesTheLayout) {
 
 TEST(UIMgrWithoutRootTest, EachOpenWritesTheLineAndReturnsNone) {
     engine::Runtime runtime;
-    fw::SetPanelTemplateFolder("/nonexistent-tovex-folder");
+    engine::folders::SetApplicationFolder("/nonexistent-tovex-folder");
     engine::LogCapture capture;
     fw::UIMgr* mgr = fw::UIMgr::S();
     EXPECT_EQ(mgr->OpenPanel<PanelA>(), nullptr);
     EXPECT_EQ(capture.Count("Error:UIRoot Is Null."), 2);
     EXPECT_TRUE(mgr->activePanelInfoList().empty());
-    fw::SetPanelTemplateFolder("Resources");
+    engine::folders::SetApplicationFolder({});
 }
 
 }  // namespace
