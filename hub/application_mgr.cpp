@@ -8,6 +8,8 @@
 #include "framework/runtime/io_helper.h"
 #include "framework/runtime/secure_settings.h"
 #include "framework/runtime/thread_mgr.h"
+#include "framework/ui/click_sound.h"
+#include "hub/audio_helper.h"
 
 namespace hub {
 namespace {
@@ -51,6 +53,8 @@ engine::Routine ApplicationMgr::InitAppEnvironment() {
 engine::Routine ApplicationMgr::InitFramework() {
     fw::AppConfig::S().InitAppConfig();
     InstallSecureSettings();
+    // Button clicks play at the player's saved volume.
+    fw::ClickSound::SetHook([](std::string_view name) { return AudioHelper::S().PlaySoundShoot(name); });
     // Made here, on the main thread, before any SDK thread can queue to it.
     if (fw::ThreadMgr* threads = fw::ThreadMgr::S()) threads->Init();
     // Then: version and new-user bookkeeping.

@@ -1,7 +1,7 @@
 #pragma once
-// The hub's sound helper: plays a named clip once at the saved game volume and returns the sound
-// id, negative when nothing plays. Until the audio service exists nothing plays and every call
-// returns -1.
+// The hub's sound helper: plays a named clip once through the audio service at the saved game
+// volume ("game_volume", encrypted, 1 when unset) and returns the sound id, negative when nothing
+// plays. A missing clip is reported by the audio service.
 
 #include <string_view>
 
@@ -11,6 +11,8 @@ namespace hub {
 
 class AudioHelper : public fw::TSingleton<AudioHelper> {
 public:
+    static constexpr std::string_view GAME_VOLUME_KEY = "game_volume";
+
     int PlaySoundShoot(std::string_view soundName);
     // The same at the saved game volume times `volume`.
     int PlaySoundShoot(std::string_view soundName, float volume);

@@ -19,9 +19,11 @@
 #include "framework/runtime/nrbf_writer.h"
 #include "framework/runtime/secure_settings.h"
 #include "framework/util/log.h"
+#include "framework/runtime/c_secure_prefs.h"
+#include "framework/ui/click_sound.h"
+#include "tests/framework/audio/audio_world.h"
 #include "hub/app_loader.h"
 #include "hub/application_mgr.h"
-#include "hub/audio_helper.h"
 #include "tests/engine/resources/asset_fixtures.h"
 #include "tests/support/temp_dir.h"
 
@@ -153,9 +155,20 @@ TEST_F(StartUpTest, TheFrameworkStageInstallsTheSecureSettings) {
     EXPECT_EQ(fw::SecureSettings::Current().cryptoKey.size(), 16u);
 }
 
-TEST(AudioHelperTest, NothingPlaysUntilAudioExists) {
-    EXPECT_EQ(fw::TSingleton<hub::AudioHelper>::S().PlaySoundShoot("button"), -1);
-    EXPECT_EQ(fw::TSingleton<hub::AudioHelper>::S().PlaySoundShoot("button", 0.5f), -1);
+TEST_F(StartUpTest, TheFrameworkStageMakesTheHubsHelperTheClickSound) {
+    WriteConfig("{}");
+    Run();
+    tovex_test::TestClipRes::Register();
+    tovex_test::TestClips::AddClip("button", 0.1f);
+    fw::AudioMgr::UsePreferenceStore(&prefs);
+    fw::CSecurePrefs::UseStore(&prefs);
+    fw::CSecurePrefs::SetFloat("game_volume", 0.5f, true);
+    const int id = fw::ClickSound::Play("button");
+    fw::CSecurePrefs::UseStore(nullptr);
+    fw::AudioMgr::UsePreferenceStore(nullptr);
+    fw::ClickSound::SetHook({});
+    ASSERT_GT(id, 0);
+    EXPECT_FLOAT_EQ(fw::AudioMgr::AudioUnit::GetAudioUnitByID(id)->audioSource()->Volume(), 0.5f);
 }
 
 }  // namespace
