@@ -1,0 +1,13 @@
+#include "framework/helpers/render_texture_config.h"
+
+#include <algorithm>
+
+namespace fw {
+
+engine::TexturePtr RenderTextureConfig::Allocate() const {
+    auto texture = std::make_shared<engine::Texture>(std::max(sizeX, 1), std::max(sizeY, 1));
+    texture->SetFilter(m_FilterMode);
+    return texture;
+}
+
+}  // namespace fw
