@@ -6,10 +6,16 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "framework/ui/ui_mgr.h"
+#include "framework/ui/ui_root.h"
 
 namespace fw {
 
 void ResolutionHelper::OnSingletonInit() {
+    if (UIMgr* ui = UIMgr::S(); ui && ui->uiRoot() && ui->uiRoot()->canvasScaler()) {
+        Bind(*ui->uiRoot()->canvasScaler());
+        return;
+    }
     for (const auto& root : engine::Runtime::Current().ActiveScene().Roots()) {
         if (engine::CanvasScaler* scaler = root->GetComponentInChildren<engine::CanvasScaler>()) {
             Bind(*scaler);

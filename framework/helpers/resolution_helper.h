@@ -1,6 +1,6 @@
 #pragma once
 // ResolutionHelper: scales UI values by how much the root canvas differs from its scaler's
-// reference resolution. It reads the first canvas scaler of the scene (the UI root's) once, when
+// reference resolution. It reads the UI root's scaler (else the scene's first one) once, when
 // made; Bind points it at another. Main thread only.
 
 #include "engine/core/math.h"

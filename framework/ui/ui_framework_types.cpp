@@ -3,11 +3,24 @@
 #include "engine/core/field_table.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/ui_root.h"
+#include "framework/helpers/camera_size_adjuster.h"
+#include "framework/ui/widgets/emoji_text.h"
+#include "framework/ui/widgets/hyper_link_text.h"
+#include "framework/ui/widgets/my_button.h"
+#include "framework/ui/widgets/my_button_idle.h"
+#include "framework/ui/widgets/pop_button.h"
+#include "framework/ui/widgets/text_count_changer.h"
+#include "framework/ui/widgets/toggle_extend.h"
+#include "framework/ui/widgets/ui_click_sound_component.h"
 
 namespace fw {
 
 void RegisterUiFrameworkTypes() {
-    for (const engine::TypeInfo* t : {&UIRoot::StaticType(), &AbstractPage::StaticType(), &AbstractPanel::StaticType()}) {
+    for (const engine::TypeInfo* t :
+         {&UIRoot::StaticType(), &AbstractPage::StaticType(), &AbstractPanel::StaticType(), &MyButton::StaticType(),
+          &MyButtonIdle::StaticType(), &PopButton::StaticType(), &ToggleExtend::StaticType(),
+          &UIClickSoundComponent::StaticType(), &TextCountChanger::StaticType(), &HyperLinkText::StaticType(),
+          &EmojiText::StaticType(), &CameraSizeAdjuster::StaticType()}) {
         engine::TypeRegistry::Register(*t);
     }
 }
