@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "framework/util/process_random.h"
+#include "framework/util/random_helper.h"
 
 namespace fw {
 
@@ -28,7 +28,7 @@ std::optional<long long> FileNumber(const AudioClipData::ClipPtr& clip) {
 
 AudioClipData::ClipPtr AudioClipData::GetRandomClip() const {
     if (m_AudioClips.empty()) return nullptr;
-    return m_AudioClips[static_cast<std::size_t>(ProcessRandom::Next(static_cast<int>(m_AudioClips.size())))];
+    return m_AudioClips[static_cast<std::size_t>(RandomHelper::Range(0, static_cast<int>(m_AudioClips.size())))];
 }
 
 AudioClipData::ClipPtr AudioClipData::GetAudioClip(int index) const {

@@ -3,12 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/resources/asset.h"
-#include "engine/tween/tweens.h"
 #include "framework/audio/audio_mgr.h"
 #include "framework/resources/res_loader.h"
 #include "framework/runtime/enum_event_system.h"
 #include "framework/runtime/object_pool.h"
 #include "framework/runtime/timer.h"
+#include "framework/ui/tween_kit.h"
 
 namespace fw {
 
@@ -210,7 +210,7 @@ float AudioMgr::AudioUnit::GetAudioClipLength() const { return (m_AudioClip ? m_
 
 void AudioMgr::AudioUnit::FadeVolume(float from, float to, float time) {
     const std::weak_ptr<AudioUnit> weak = weak_from_this();
-    engine::Tweens::Float(from, to, time, [weak](float volume) {
+    TweenKit::DoFloat(from, to, time, [weak](float volume) {
         if (auto unit = weak.lock()) unit->SetVolume(volume);
     });
 }

@@ -20,6 +20,17 @@ const engine::TypeInfo& AutoTranslateText::StaticType() {
     return info;
 }
 
+std::string ApplyTransTxtPostType(std::string text, TransTxtPostType type) {
+    switch (type) {
+        case TransTxtPostType::ToUpper: return ToUpperText(text);
+        case TransTxtPostType::ToLower: return ToLowerText(text);
+        case TransTxtPostType::Capital1st: return CustomExtensions::FirstToUpper(ToLowerText(text));
+        case TransTxtPostType::Capital1stAny: return CustomExtensions::CapitalFirstAny(ToLowerText(text));
+        case TransTxtPostType::None: break;
+    }
+    return text;
+}
+
 OnEvent AutoTranslateText::Listener() { return OnEvent::Bind(this, &AutoTranslateText::HandleEvent); }
 
 void AutoTranslateText::Awake() {
@@ -46,15 +57,7 @@ void AutoTranslateText::Translate(AllLanguage lan) {
         return;
     }
     const std::vector<FormatArg> args(m_Value.begin(), m_Value.end());
-    std::string shown = I18NMgr::S().GetFormatLanguageStr(lan, key, args);
-    switch (type) {
-        case TransTxtPostType::ToUpper: shown = ToUpperText(shown); break;
-        case TransTxtPostType::ToLower: shown = ToLowerText(shown); break;
-        case TransTxtPostType::Capital1st: shown = CustomExtensions::FirstToUpper(ToLowerText(shown)); break;
-        case TransTxtPostType::Capital1stAny: shown = CustomExtensions::CapitalFirstAny(ToLowerText(shown)); break;
-        case TransTxtPostType::None: break;
-    }
-    target->SetText(shown);
+    target->SetText(ApplyTransTxtPostType(I18NMgr::S().GetFormatLanguageStr(lan, key, args), type));
 }
 
 void AutoTranslateText::ReTranslation() {

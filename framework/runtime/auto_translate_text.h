@@ -23,6 +23,9 @@ namespace fw {
 enum class TransTxtPostType { FW_TRANS_TXT_POST_TYPES(FW_ENUM_MEMBER) };
 FW_ENUM_TABLE(TransTxtPostType, FW_TRANS_TXT_POST_TYPES, Plain)
 
+// The looked-up text transformed by `type` (the localised text widgets share it).
+std::string ApplyTransTxtPostType(std::string text, TransTxtPostType type);
+
 class AutoTranslateText : public engine::Behaviour {
     TOVEX_COMPONENT_TYPE()
 public:

@@ -1,10 +1,11 @@
 #include "framework/runtime/i18n_mgr.h"
 
+#include "framework/helpers/android_native_helper.h"
+
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/platform/android_bridge.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/resources/resources.h"
 #include "framework/runtime/engine_event_id.h"
@@ -40,7 +41,7 @@ void I18NMgr::UseSources(Sources sources) {
         };
     }
     if (!sources.deviceLanguage) {
-        sources.deviceLanguage = [] { return engine::GetAndroidBridge().GetLanguageFromResources(); };
+        sources.deviceLanguage = [] { return AndroidNativeHelper::S().GetLanguageFromResources(); };
     }
     m_Sources = std::move(sources);
     m_AllLanguageDic.clear();

@@ -8,6 +8,8 @@
 #include "framework/ui/widgets/hyper_link_text.h"
 #include "framework/ui/widgets/my_button.h"
 #include "framework/ui/widgets/my_button_idle.h"
+#include "framework/ui/widgets/my_text.h"
+#include "framework/ui/widgets/my_tmp.h"
 #include "framework/ui/widgets/pop_button.h"
 #include "framework/ui/widgets/text_count_changer.h"
 #include "framework/ui/widgets/toggle_extend.h"
@@ -20,7 +22,8 @@ void RegisterUiFrameworkTypes() {
          {&UIRoot::StaticType(), &AbstractPage::StaticType(), &AbstractPanel::StaticType(), &MyButton::StaticType(),
           &MyButtonIdle::StaticType(), &PopButton::StaticType(), &ToggleExtend::StaticType(),
           &UIClickSoundComponent::StaticType(), &TextCountChanger::StaticType(), &HyperLinkText::StaticType(),
-          &EmojiText::StaticType(), &CameraSizeAdjuster::StaticType()}) {
+          &EmojiText::StaticType(), &MyText::StaticType(), &MyTMP::StaticType(),
+          &CameraSizeAdjuster::StaticType()}) {
         engine::TypeRegistry::Register(*t);
     }
 }

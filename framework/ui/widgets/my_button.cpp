@@ -2,8 +2,8 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
-#include "engine/tween/transform_tweens.h"
 #include "framework/ui/click_sound.h"
+#include "framework/ui/tween_kit.h"
 #include "framework/ui/widgets/my_button_idle.h"
 
 namespace fw {
@@ -36,13 +36,13 @@ void MyButton::OnPointerDown(engine::PointerEventData& e) {
     engine::Button::OnPointerDown(e);
     if (MyButtonIdle* pulse = idle()) engine::Destroy(pulse);
     _myButtonIdle = nullptr;
-    if (playAnimator) engine::DoScale(GetTransform(), kPressScale, kPressSeconds).SetEase(engine::Ease::InOutQuad);
+    if (playAnimator) TweenKit::DoScale(GetTransform(), kPressScale, kPressSeconds).SetEase(engine::Ease::InOutQuad);
 }
 
 void MyButton::OnPointerUp(engine::PointerEventData& e) {
     engine::Button::OnPointerUp(e);
     if (buttonIdle) AddIdleWhenMissing();
-    if (playAnimator) engine::DoScale(GetTransform(), 1.0f, kPressSeconds).SetEase(engine::Ease::InOutQuad);
+    if (playAnimator) TweenKit::DoScale(GetTransform(), 1.0f, kPressSeconds).SetEase(engine::Ease::InOutQuad);
 }
 
 void MyButton::OnPointerClick(engine::PointerEventData& e) {

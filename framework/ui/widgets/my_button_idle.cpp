@@ -1,8 +1,8 @@
 #include "framework/ui/widgets/my_button_idle.h"
 
 #include "engine/core/transform.h"
-#include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
+#include "framework/ui/tween_kit.h"
 
 namespace fw {
 
@@ -14,9 +14,9 @@ const engine::TypeInfo& MyButtonIdle::StaticType() {
 void MyButtonIdle::PlayIdle() {
     Stop();
     engine::Transform& t = GetTransform();
-    seq = engine::Tweens::NewSequence();
-    seq.Append(engine::DoScale(t, 0.95f, 0.7f).SetEase(engine::Ease::InOutQuad))
-        .Append(engine::DoScale(t, 1.0f, 0.7f).SetEase(engine::Ease::InOutQuad));
+    seq = TweenKit::DoSequence();
+    seq.Append(TweenKit::DoScale(t, 0.95f, 0.7f).SetEase(engine::Ease::InOutQuad))
+        .Append(TweenKit::DoScale(t, 1.0f, 0.7f).SetEase(engine::Ease::InOutQuad));
     seq.SetLoops(-1, engine::LoopType::Restart);
     seq.SetLink(*this);
     seq.Play();

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/core/transform.h"
-#include "engine/tween/transform_tweens.h"
-#include "engine/tween/tweens.h"
+#include "framework/ui/tween_kit.h"
 
 namespace fw {
 
@@ -24,8 +23,8 @@ void TextCountChanger::SetCount(int count, bool anim) {
 void TextCountChanger::Pop() {
     if (m_Tweener.IsActive()) m_Tweener.Kill();
     engine::Transform& t = GetTransform();
-    m_Tweener = engine::Tweens::NewSequence();
-    m_Tweener.Append(engine::DoScale(t, 1.2f, 0.3f)).Append(engine::DoScale(t, 1.0f, 0.2f));
+    m_Tweener = TweenKit::DoSequence();
+    m_Tweener.Append(TweenKit::DoScale(t, 1.2f, 0.3f)).Append(TweenKit::DoScale(t, 1.0f, 0.2f));
     m_Tweener.SetLink(*this);
     // The sequence is this component's: it dies with it, so the callback never outlives it.
     m_Tweener.OnComplete([this] { m_Tweener = engine::Sequence(); });
