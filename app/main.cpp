@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "framework/net/curl_web_transport.h"
 #include "framework/resources/web_request.h"
+#include "framework/ui/ui_framework_types.h"
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
 #include "hub/app_loader.h"
@@ -22,6 +23,7 @@ void CreateFirstScene() {
         fw::ProcessRandom::Seed(*options.seed + 2);
     }
     fw::WebRequests::Install(std::make_shared<fw::CurlWebTransport>());
+    fw::RegisterUiFrameworkTypes();
     engine::CreateDemoScene();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
