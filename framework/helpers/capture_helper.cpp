@@ -16,8 +16,7 @@
 #include "engine/render/render_service.h"
 #include "engine/time/time.h"
 #include "framework/runtime/path_helper.h"
-#include "framework/ui/ui_mgr.h"
-#include "framework/ui/ui_root.h"
+#include "framework/ui/ui_camera_locator.h"
 #include "framework/util/log.h"
 #include "framework/util/string_hash.h"
 
@@ -106,11 +105,7 @@ engine::Routine CaptureHelper::CaptureScreenTexture(std::string prefixName, int 
 engine::Routine CaptureHelper::CaptureAsUITransform(std::string prefixName, const engine::Transform& leftBottom,
                                                     const engine::Transform& topRight, SaveCallback callBack,
                                                     engine::Camera* uiCamera) {
-    engine::Camera* camera = uiCamera;
-    if (!camera) {
-        UIMgr* ui = UIMgr::S();
-        camera = ui && ui->uiRoot() ? ui->uiRoot()->uiCamera() : engine::Camera::Main();
-    }
+    engine::Camera* camera = uiCamera ? uiCamera : UICameraLocator::UICamera();
     if (!camera) {
         engine::log::Error("Capture failed: no UI camera for {}", prefixName);
         if (callBack) callBack(false, {});

@@ -38,7 +38,7 @@ struct CaptureHelper {
     static engine::Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height,
                                                 SaveCallback callBack);
     // The screen rectangle between two UI transforms, projected through `uiCamera` (when null, the
-    // UI root's camera, else the main camera); values truncated to whole pixels. The transforms
+    // UI camera of UICameraLocator); values truncated to whole pixels. The transforms
     // are read when the routine starts.
     static engine::Routine CaptureAsUITransform(std::string prefixName, const engine::Transform& leftBottom,
                                                 const engine::Transform& topRight, SaveCallback callBack,

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/texture.h"
+#include "framework/util/vector_int.h"
 
 namespace fw {
 
@@ -13,8 +14,7 @@ struct RenderTextureConfig {
     enum class Format { ARGBHalf, ARGB32 };
     enum class WrapMode { Repeat, Clamp };
 
-    int sizeX = 256;  // pixels
-    int sizeY = 256;
+    Vector2Int m_Size{512, 512};  // pixels
     int m_Depth = 24;
     Format m_Format = Format::ARGBHalf;
     engine::FilterMode m_FilterMode = engine::FilterMode::Bilinear;

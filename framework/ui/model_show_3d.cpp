@@ -1,7 +1,5 @@
 #include "framework/ui/model_show_3d.h"
 
-#include <algorithm>
-
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/raw_image.h"
@@ -15,7 +13,7 @@ engine::Transform* ModelShow3D::cameraRoot() const {
 }
 
 void ModelShow3D::Awake() {
-    m_RenderTexture = std::make_shared<engine::Texture>(std::max(1, m_Config.width), std::max(1, m_Config.height));
+    m_RenderTexture = m_Config.Allocate();
     if (engine::Camera* camera = m_Camera.Get()) camera->targetTexture = m_RenderTexture;
     if (engine::RawImage* image = m_Image.Get()) image->SetTexture(m_RenderTexture);
     if (ModelShow3DMgr* mgr = ModelShow3DMgr::S()) mgr->AddModelShow(*this);

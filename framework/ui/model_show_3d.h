@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
+#include "framework/helpers/render_texture_config.h"
 
 namespace engine {
 class Camera;
@@ -13,12 +14,6 @@ class Transform;
 }  // namespace engine
 
 namespace fw {
-
-// Size of a preview's render texture, in pixels.
-struct RenderTextureConfig {
-    int width = 512;
-    int height = 512;
-};
 
 class ModelShow3D : public engine::Behaviour {
 public:
