@@ -23,11 +23,6 @@ const TypeInfo& LineRenderer::StaticType() {
     return info;
 }
 
-void LineRenderer::Changed() {
-    m_Dirty = true;
-    if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
-}
-
 void LineRenderer::SetPositionCount(int count) {
     m_Positions.resize(static_cast<std::size_t>(std::max(0, count)));
     Changed();
@@ -69,22 +64,12 @@ void LineRenderer::SetEndColor(Color color) {
     m_EndColor = color;
     Changed();
 }
-void LineRenderer::SetSortingLayerName(std::string name) {
-    m_SortingLayer = std::move(name);
-    Changed();
-}
-void LineRenderer::SetSortingOrder(int order) {
-    m_SortingOrder = order;
-    Changed();
-}
 void LineRenderer::SetSharedMaterial(MaterialPtr material) {
     m_Material = std::move(material);
     Changed();
 }
 
 void LineRenderer::Rebuild() {
-    m_Mesh.Clear();
-    m_Dirty = false;
     // Points closer than this to the previous one add nothing.
     constexpr float kMinStep = 1e-5f;
     std::vector<Vector3> pts;
@@ -135,27 +120,11 @@ void LineRenderer::Rebuild() {
 }
 
 void LineRenderer::Collect(const Camera& camera, DrawList& out) {
-    if (!camera.SeesLayer(Owner().Layer())) return;
-    if (m_Dirty) Rebuild();
-    if (m_Mesh.Empty()) return;
     DrawItem item;
-    item.key.sortingLayer = SortingLayers::IndexOf(m_SortingLayer);
-    item.key.sortingOrder = m_SortingOrder;
-    item.key.hierarchyOrder = Runtime::Current().Service<RenderRegistry>().HierarchyOrder(Owner());
-    item.mesh = &m_Mesh;
+    if (!PrepareItem(camera, item)) return;
     if (!m_WorldSpace) item.localToWorld = GetTransform().LocalToWorld();
     item.material = m_Material;
     out.Add(std::move(item));
-}
-
-void LineRenderer::OnEnable() {
-    RegisterSource();
-    Runtime::Current().MarkRedraw();
-}
-
-void LineRenderer::OnDisable() {
-    UnregisterSource();
-    Runtime::Current().MarkRedraw();
 }
 
 }  // namespace engine

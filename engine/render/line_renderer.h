@@ -6,20 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/field_table.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/render_source.h"
+#include "engine/render/world_renderer.h"
 
 namespace engine {
 
-class LineRenderer : public Behaviour, public RenderSource {
+class LineRenderer : public WorldRenderer {
     TOVEX_COMPONENT_TYPE()
 
 public:
-    LineRenderer() : Behaviour(kHookNone) {}
-
     int PositionCount() const { return static_cast<int>(m_Positions.size()); }
     void SetPositionCount(int count);
     Vector3 GetPosition(int index) const;
@@ -40,32 +36,19 @@ public:
     void SetStartColor(Color color);
     Color EndColor() const { return m_EndColor; }
     void SetEndColor(Color color);
-    std::string SortingLayerName() const { return m_SortingLayer; }
-    void SetSortingLayerName(std::string name);
-    int SortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int order);
     MaterialPtr SharedMaterial() const { return m_Material; }
     void SetSharedMaterial(MaterialPtr material);
 
     void Collect(const Camera& camera, DrawList& out) override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void Changed();
-    void Rebuild();
+    void Rebuild() override;
 
     std::vector<Vector3> m_Positions;
     bool m_WorldSpace = true;
     float m_StartWidth = 0.1f, m_EndWidth = 0.1f;
     Color m_StartColor = Color::White(), m_EndColor = Color::White();
-    std::string m_SortingLayer = "Default";
-    int m_SortingOrder = 0;
     MaterialPtr m_Material;
-    Mesh m_Mesh;
-    bool m_Dirty = true;
 };
 
 }  // namespace engine

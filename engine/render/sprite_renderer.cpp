@@ -22,11 +22,6 @@ const TypeInfo& SpriteRenderer::StaticType() {
     return info;
 }
 
-void SpriteRenderer::Changed() {
-    m_Dirty = true;
-    if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
-}
-
 void SpriteRenderer::SetSprite(SpritePtr sprite) {
     if (sprite == m_Sprite) return;
     m_Sprite = std::move(sprite);
@@ -45,15 +40,6 @@ void SpriteRenderer::SetFlipX(bool flip) {
 void SpriteRenderer::SetFlipY(bool flip) {
     if (flip == m_FlipY) return;
     m_FlipY = flip;
-    Changed();
-}
-void SpriteRenderer::SetSortingLayerName(std::string name) {
-    m_SortingLayer = std::move(name);
-    Changed();
-}
-void SpriteRenderer::SetSortingOrder(int order) {
-    if (order == m_SortingOrder) return;
-    m_SortingOrder = order;
     Changed();
 }
 void SpriteRenderer::SetDrawMode(SpriteDrawMode mode) {
@@ -91,8 +77,6 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::Rebuild() {
-    m_Mesh.Clear();
-    m_Dirty = false;
     if (!m_Sprite) return;
     SpriteQuadOptions o;
     o.color = Color32::From(m_Color);
@@ -104,28 +88,12 @@ void SpriteRenderer::Rebuild() {
 }
 
 void SpriteRenderer::Collect(const Camera& camera, DrawList& out) {
-    if (!camera.SeesLayer(Owner().Layer())) return;
-    if (m_Dirty) Rebuild();
-    if (m_Mesh.Empty()) return;
     DrawItem item;
-    item.key.sortingLayer = SortingLayers::IndexOf(m_SortingLayer);
-    item.key.sortingOrder = m_SortingOrder;
-    item.key.hierarchyOrder = Runtime::Current().Service<RenderRegistry>().HierarchyOrder(Owner());
-    item.mesh = &m_Mesh;
+    if (!PrepareItem(camera, item)) return;
     item.localToWorld = GetTransform().LocalToWorld();
     item.texture = m_Sprite->GetTexture();
     item.material = m_Material;
     out.Add(std::move(item));
-}
-
-void SpriteRenderer::OnEnable() {
-    RegisterSource();
-    Runtime::Current().MarkRedraw();
-}
-
-void SpriteRenderer::OnDisable() {
-    UnregisterSource();
-    Runtime::Current().MarkRedraw();
 }
 
 }  // namespace engine

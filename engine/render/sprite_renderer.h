@@ -6,23 +6,19 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/core/field_table.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/render_source.h"
+#include "engine/render/world_renderer.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
 
 enum class SpriteDrawMode { Simple = 0, Sliced = 1 };
 
-class SpriteRenderer : public Behaviour, public RenderSource {
+class SpriteRenderer : public WorldRenderer {
     TOVEX_COMPONENT_TYPE()
 
 public:
-    SpriteRenderer() : Behaviour(kHookNone) {}
-
     SpritePtr GetSprite() const { return m_Sprite; }
     void SetSprite(SpritePtr sprite);
     Color GetColor() const { return m_Color; }
@@ -31,10 +27,6 @@ public:
     void SetFlipX(bool flip);
     bool FlipY() const { return m_FlipY; }
     void SetFlipY(bool flip);
-    std::string SortingLayerName() const { return m_SortingLayer; }
-    void SetSortingLayerName(std::string name);
-    int SortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int order);
     SpriteDrawMode DrawMode() const { return m_DrawMode; }
     void SetDrawMode(SpriteDrawMode mode);
     // World units; used in sliced mode.
@@ -53,25 +45,16 @@ public:
 
     void Collect(const Camera& camera, DrawList& out) override;
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void Changed();
-    void Rebuild();
+    void Rebuild() override;
 
     SpritePtr m_Sprite;
     Color m_Color = Color::White();
     bool m_FlipX = false, m_FlipY = false;
-    std::string m_SortingLayer = "Default";
-    int m_SortingOrder = 0;
     SpriteDrawMode m_DrawMode = SpriteDrawMode::Simple;
     Vector2 m_Size{1, 1};
     MaterialPtr m_Material;
     bool m_OwnMaterial = false;
-    Mesh m_Mesh;
-    bool m_Dirty = true;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/resources/safe_path.h"
+#include "engine/resources/zip_handles.h"
 
 namespace engine {
 namespace {
@@ -19,27 +20,12 @@ std::string FoldCase(std::string_view text) {
     return out;
 }
 
-struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct ZipFileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
-std::string ErrorText(int code) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return text;
-}
-
 }  // namespace
 
 struct ZipArchive::State {
     std::string name;
     std::vector<std::uint8_t> memory;  // the bytes of an archive opened from memory
-    std::unique_ptr<zip_t, ZipCloser> archive;
+    ZipPtr archive;
     std::vector<std::string> entries;
     std::vector<zip_uint64_t> indices;  // libzip index of entries[i]
     std::unordered_map<std::string, std::size_t> exact;   // name -> position in entries
@@ -73,7 +59,7 @@ Result<ZipArchive> ZipArchive::OpenFile(const std::filesystem::path& file) {
     }
     int code = 0;
     zip_t* archive = zip_open(state->name.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-    if (!archive) return Fail(fmt::format("zip archive {}: cannot open ({})", state->name, ErrorText(code)));
+    if (!archive) return Fail(fmt::format("zip archive {}: cannot open ({})", state->name, ZipErrorText(code)));
     state->archive.reset(archive);
     return Index(std::move(state));
 }
@@ -161,7 +147,7 @@ Result<std::vector<std::uint8_t>> ZipArchive::ReadBytes(std::string_view name, C
     }
     if (stat.size > kMaxEntryBytes) return failed(fmt::format("{} bytes is too large", stat.size));
 
-    std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive, index, 0));
+    ZipFilePtr file(zip_fopen_index(archive, index, 0));
     if (!file) return failed(zip_strerror(archive));
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stat.size));
     std::size_t done = 0;

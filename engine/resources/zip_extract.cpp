@@ -9,18 +9,11 @@
 #include <memory>
 
 #include "engine/resources/safe_path.h"
+#include "engine/resources/zip_handles.h"
 
 namespace engine {
 
 namespace {
-
-struct ZipCloser {
-    void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-struct ZipFileCloser {
-    void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 
 struct Entry {
     zip_uint64_t index;
@@ -28,14 +21,6 @@ struct Entry {
     bool folder;
     std::int64_t size;
 };
-
-std::string ErrorText(int code) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return text;
-}
 
 Result<std::vector<Entry>> CheckEntries(zip_t* archive, const std::string& name) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -83,7 +68,7 @@ Result<std::int64_t> Extract(zip_t* archive, const std::string& name, const std:
         std::filesystem::create_directories(target.parent_path(), error);
         // A link already standing at the target is replaced, never written through.
         if (std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) std::filesystem::remove(target, error);
-        std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen_index(archive, entry.index, 0));
+        ZipFilePtr file(zip_fopen_index(archive, entry.index, 0));
         if (!file) return Fail(fmt::format("zip archive {}: cannot read \"{}\"", name, entry.path));
         std::ofstream out(target, std::ios::binary | std::ios::trunc);
         if (!out) return Fail(fmt::format("zip archive {}: cannot write {}", name, target.string()));
@@ -111,7 +96,7 @@ Result<std::int64_t> ExtractZipFile(const std::filesystem::path& zipFile, const 
                                     const ZipExtractCallbacks& callbacks) {
     int code = 0;
     ZipPtr archive(zip_open(zipFile.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-    if (!archive) return Fail(fmt::format("zip archive {}: cannot open ({})", zipFile.string(), ErrorText(code)));
+    if (!archive) return Fail(fmt::format("zip archive {}: cannot open ({})", zipFile.string(), ZipErrorText(code)));
     return Extract(archive.get(), zipFile.string(), outDir, callbacks);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/net/net_helper.h"
+
 namespace fw {
 
 void CurlWebTransport::Prune() {
@@ -11,10 +13,7 @@ void CurlWebTransport::Prune() {
 void CurlWebTransport::Send(std::shared_ptr<WebRequest> request) {
     if (!request) return;
     Prune();
-    engine::HttpRequestOptions options;
-    options.url = request->url();
-    options.acceptEncoding = "gzip,deflate";
-    auto http = std::make_shared<engine::HttpRequest>(std::move(options));
+    auto http = std::make_shared<engine::HttpRequest>(NetHelper::BaseRequestOptions(request->url()));
     std::weak_ptr<WebRequest> weak = request;
     http->OnProgress([weak](engine::HttpRequest& h) {
         if (auto r = weak.lock()) r->SetProgress(h.Progress());

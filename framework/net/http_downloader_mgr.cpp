@@ -12,6 +12,7 @@
 #include "engine/net/http_transfer.h"
 #include "engine/net/http_workers.h"
 #include "engine/platform/reachability.h"
+#include "framework/net/download_task_args.h"
 #include "framework/net/http_status_code.h"
 
 namespace fw {
@@ -192,22 +193,7 @@ int HttpDownloaderMgr::startPosition() const { return m_Session ? m_Session->sta
 bool HttpDownloaderMgr::AddDownloadTask(const std::string& uri, const std::string& localPath,
                                         OnDownloadProgress onProgress, OnDownloadError onError,
                                         OnDownloadFinished onFinshed, OnDownloadBegin onBegin) {
-    if (isDownloading()) {
-        engine::log::Error("HttpDownloaderMgr is busy!");
-        return false;
-    }
-    if (uri.empty()) {
-        engine::log::Error("uri is empty");
-        return false;
-    }
-    if (localPath.empty()) {
-        engine::log::Error("LocalPath is empty");
-        return false;
-    }
-    if (!onError || !onFinshed) {
-        engine::log::Error("onError & onFinshed should not be null!");
-        return false;
-    }
+    if (!CheckDownloadTaskArgs(isDownloading(), uri, localPath, onError, onFinshed)) return false;
     m_OnFinished.Clear();
     m_OnError.Clear();
     m_OnProgress.Clear();

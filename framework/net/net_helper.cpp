@@ -4,19 +4,15 @@
 
 namespace fw {
 
-namespace {
-
-engine::HttpRequestOptions RequestOptions(const std::string& url) {
+engine::HttpRequestOptions NetHelper::BaseRequestOptions(const std::string& url) {
     engine::HttpRequestOptions options;
     options.url = url;
     options.acceptEncoding = "gzip,deflate";
     return options;
 }
 
-}  // namespace
-
 std::shared_ptr<engine::HttpRequest> NetHelper::GetBaseWebRequest(const std::string& url, int timeOut) {
-    return std::make_shared<engine::HttpRequest>(RequestOptions(url), timeOut);
+    return std::make_shared<engine::HttpRequest>(BaseRequestOptions(url), timeOut);
 }
 
 std::shared_ptr<CustomWebRequest> NetHelper::GetWebRequestStr(const std::string& url, int timeOut,
@@ -28,7 +24,7 @@ std::shared_ptr<CustomWebRequest> NetHelper::GetWebRequestStr(const std::string&
 std::shared_ptr<CustomWebRequest> NetHelper::GetWebPost(const std::string& url, const std::string& body, int timeOut,
                                                         std::function<void(const std::string&)> success,
                                                         std::function<void()> failed) {
-    engine::HttpRequestOptions options = RequestOptions(url);
+    engine::HttpRequestOptions options = BaseRequestOptions(url);
     options.method = "POST";
     options.body = body;
     options.headers.emplace_back("Content-Type", "application/json;charset=utf-8");
@@ -39,7 +35,7 @@ std::shared_ptr<CustomWebRequest> NetHelper::GetWebPost(const std::string& url, 
 
 std::shared_ptr<engine::HttpRequest> NetHelper::GetWebRequestTexture(const std::string& url, int timeOut) {
     Log::i(engine::UrlForLog(url));
-    return std::make_shared<engine::HttpRequest>(RequestOptions(url), timeOut);
+    return std::make_shared<engine::HttpRequest>(BaseRequestOptions(url), timeOut);
 }
 
 }  // namespace fw

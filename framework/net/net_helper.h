@@ -13,6 +13,8 @@
 namespace fw {
 
 struct NetHelper {
+    // The options of a GET of `url` that asks for (and decodes) a gzip or deflate coded reply.
+    static engine::HttpRequestOptions BaseRequestOptions(const std::string& url);
     // A GET of `url`.
     static std::shared_ptr<engine::HttpRequest> GetBaseWebRequest(const std::string& url, int timeOut);
     static std::shared_ptr<CustomWebRequest> GetWebRequestStr(const std::string& url, int timeOut,

@@ -4,20 +4,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "framework/net/download_task_args.h"
+#include "framework/net/net_helper.h"
 #include "framework/runtime/io_helper.h"
 
 namespace fw {
-
-namespace {
-
-engine::HttpRequestOptions LoaderOptions(const std::string& uri) {
-    engine::HttpRequestOptions options;
-    options.url = uri;
-    options.acceptEncoding = "gzip,deflate";
-    return options;
-}
-
-}  // namespace
 
 std::int64_t WWWDownloader::currentTimeTick() {
     engine::Runtime* runtime = engine::Runtime::TryCurrent();
@@ -28,22 +19,7 @@ bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& l
                                     OnDownloadProgress onProgress, OnDownloadError onError,
                                     OnDownloadFinished onFinshed, OnDownloadBegin onBegin,
                                     OnDownloadValidCheck validChecker, bool logError) {
-    if (m_IsDownloading) {
-        engine::log::Error("HttpDownloaderMgr is busy!");
-        return false;
-    }
-    if (uri.empty()) {
-        engine::log::Error("uri is empty");
-        return false;
-    }
-    if (localPath.empty()) {
-        engine::log::Error("LocalPath is empty");
-        return false;
-    }
-    if (!onError || !onFinshed) {
-        engine::log::Error("onError & onFinshed should not be null!");
-        return false;
-    }
+    if (!CheckDownloadTaskArgs(m_IsDownloading, uri, localPath, onError, onFinshed)) return false;
     Clear();
     m_Uri = uri;
     m_SaveFile = localPath;
@@ -57,7 +33,7 @@ bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& l
     m_IsDownloading = true;
     m_PreSize = 0;
     m_LastChangeTime = currentTimeTick();
-    m_WWW = std::make_shared<engine::HttpRequest>(LoaderOptions(m_Uri));
+    m_WWW = std::make_shared<engine::HttpRequest>(NetHelper::BaseRequestOptions(m_Uri));
     m_WWW->Send();
     engine::StartRoutine(*this, Download(++m_Generation), "WWWDownloader");
     return true;

@@ -70,15 +70,7 @@ std::optional<std::string> SerializeHelper::StreamJsonText(std::unique_ptr<std::
     }
     Bytes bytes((std::istreambuf_iterator<char>(*stream)), std::istreambuf_iterator<char>());
     stream.reset();
-    std::string text = IOHelper::DecodeText(bytes);
-    if (text.empty()) return std::nullopt;
-    try {
-        return OpenEnvelope(std::move(text), encrypt);
-    } catch (const std::exception& e) {
-        engine::log::Error("deserialize json error:{}", e.what());
-        Log::w("DeserializeJson Failed!");
-        return std::nullopt;
-    }
+    return DecodedJsonText(bytes, encrypt);
 }
 
 std::optional<std::string> SerializeHelper::RelativeJsonText(std::string_view path, bool encrypt, const FileMgr& files) {
@@ -88,7 +80,11 @@ std::optional<std::string> SerializeHelper::RelativeJsonText(std::string_view pa
         Log::w("DeserializeJson Failed!");
         return std::nullopt;
     }
-    std::string text = IOHelper::DecodeText(*bytes);
+    return DecodedJsonText(*bytes, encrypt);
+}
+
+std::optional<std::string> SerializeHelper::DecodedJsonText(ByteView bytes, bool encrypt) {
+    std::string text = IOHelper::DecodeText(bytes);
     if (text.empty()) return std::nullopt;
     try {
         return OpenEnvelope(std::move(text), encrypt);

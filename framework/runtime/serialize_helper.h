@@ -5,6 +5,7 @@
 // errors of the calls themselves go through the filtered log (fw::Log), reasons straight to the
 // engine log.
 
+#include "framework/runtime/bytes.h"
 #include "framework/runtime/file_mgr.h"
 #include "framework/runtime/json_helper.h"
 #include "framework/runtime/nrbf_model.h"
@@ -84,6 +85,9 @@ private:
     static std::optional<std::string> ReadJsonText(std::string_view path, bool encrypt);
     static std::optional<std::string> StreamJsonText(std::unique_ptr<std::istream> stream, bool encrypt);
     static std::optional<std::string> RelativeJsonText(std::string_view path, bool encrypt, const FileMgr& files);
+    // The JSON text held in a read file's bytes (see OpenEnvelope); nothing when they hold no
+    // text or the envelope does not open (logged).
+    static std::optional<std::string> DecodedJsonText(ByteView bytes, bool encrypt);
     // The text itself, or with `encrypt` the text inside the envelope (throws when it does not open).
     static std::string OpenEnvelope(std::string text, bool encrypt);
 };

@@ -2,23 +2,19 @@
 
 #include "engine/anim/particle_emitter.h"
 #include "engine/core/scene_object.h"
-#include "engine/render/line_renderer.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/world_renderer.h"
 #include "engine/ui/canvas.h"
 
 namespace fw::renderer_sorting {
 
 bool IsRenderer(const engine::Component& component) {
-    return dynamic_cast<const engine::SpriteRenderer*>(&component) ||
-           dynamic_cast<const engine::LineRenderer*>(&component) ||
+    return dynamic_cast<const engine::WorldRenderer*>(&component) ||
            dynamic_cast<const engine::ParticleEmitter*>(&component);
 }
 
 bool SetSortingOrder(engine::Component& component, int order) {
-    if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(&component)) {
-        sprite->SetSortingOrder(order);
-    } else if (auto* line = dynamic_cast<engine::LineRenderer*>(&component)) {
-        line->SetSortingOrder(order);
+    if (auto* renderer = dynamic_cast<engine::WorldRenderer*>(&component)) {
+        renderer->SetSortingOrder(order);
     } else if (auto* particles = dynamic_cast<engine::ParticleEmitter*>(&component)) {
         particles->SetSortingOrder(order);
     } else {
@@ -28,8 +24,7 @@ bool SetSortingOrder(engine::Component& component, int order) {
 }
 
 int GetSortingOrder(const engine::Component& component) {
-    if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(&component)) return sprite->SortingOrder();
-    if (auto* line = dynamic_cast<const engine::LineRenderer*>(&component)) return line->SortingOrder();
+    if (auto* renderer = dynamic_cast<const engine::WorldRenderer*>(&component)) return renderer->SortingOrder();
     if (auto* particles = dynamic_cast<const engine::ParticleEmitter*>(&component)) return particles->SortingOrder();
     return -1;
 }
