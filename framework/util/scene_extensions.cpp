@@ -32,36 +32,22 @@ void SetLocalPos(SceneObject& obj, Vector3 pos) { obj.GetTransform().SetLocalPos
 void SetPos(SceneObject& obj, Vector3 pos) { obj.GetTransform().SetPosition(pos); }
 void SetAngle(SceneObject& obj, Vector3 angle) { obj.GetTransform().SetLocalEulerAngles(angle); }
 
-void SetX(Transform& trans, float value) {
-    Vector3 p = trans.Position();
-    p.x = value;
-    trans.SetPosition(p);
+namespace {
+// Sets one axis (0 x, 1 y, 2 z) of the world or local position, keeping the others.
+void SetAxis(Transform& trans, int axis, float value, bool world) {
+    Vector3 p = world ? trans.Position() : trans.LocalPosition();
+    (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
+    if (world) trans.SetPosition(p);
+    else trans.SetLocalPosition(p);
 }
-void SetY(Transform& trans, float value) {
-    Vector3 p = trans.Position();
-    p.y = value;
-    trans.SetPosition(p);
-}
-void SetZ(Transform& trans, float value) {
-    Vector3 p = trans.Position();
-    p.z = value;
-    trans.SetPosition(p);
-}
-void SetLocalX(Transform& trans, float value) {
-    Vector3 p = trans.LocalPosition();
-    p.x = value;
-    trans.SetLocalPosition(p);
-}
-void SetLocalY(Transform& trans, float value) {
-    Vector3 p = trans.LocalPosition();
-    p.y = value;
-    trans.SetLocalPosition(p);
-}
-void SetLocalZ(Transform& trans, float value) {
-    Vector3 p = trans.LocalPosition();
-    p.z = value;
-    trans.SetLocalPosition(p);
-}
+}  // namespace
+
+void SetX(Transform& trans, float value) { SetAxis(trans, 0, value, true); }
+void SetY(Transform& trans, float value) { SetAxis(trans, 1, value, true); }
+void SetZ(Transform& trans, float value) { SetAxis(trans, 2, value, true); }
+void SetLocalX(Transform& trans, float value) { SetAxis(trans, 0, value, false); }
+void SetLocalY(Transform& trans, float value) { SetAxis(trans, 1, value, false); }
+void SetLocalZ(Transform& trans, float value) { SetAxis(trans, 2, value, false); }
 
 void LookAtXZ(Transform& trans, Vector3 target) {
     const Vector3 position = trans.Position();
