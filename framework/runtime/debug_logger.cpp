@@ -43,6 +43,12 @@ void DebugLogger::InitDebuggerLog(const std::string& dumpPath, bool dump2File, b
     });
 }
 
+void DebugLogger::DumpStack() {
+    Log::w("********** BEGIN STACK **********");
+    Log::w(std::string(kNoStackLine));
+    Log::w("**********  END STACK **********");
+}
+
 void DebugLogger::AddScreenLine(std::string line) {
     if (!engine::Runtime::TryCurrent()) return;
     if (m_Lines.size() >= kMaxScreenLines) m_Lines.erase(m_Lines.begin());

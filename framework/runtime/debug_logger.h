@@ -28,6 +28,11 @@ public:
 
     void InitDebuggerLog(const std::string& dumpPath, bool dump2File, bool dump2Screen);
 
+    // Writes the caller's stack as three warnings between a begin and an end line. This build
+    // cannot read the call stack, so the middle warning says so (kNoStackLine).
+    static constexpr std::string_view kNoStackLine = "(no stack: call stacks cannot be read in this build)";
+    static void DumpStack();
+
     // Adds one on-screen line: the values' text forms joined with ", " (nothing without a runtime).
     template <class... A>
     static void SaveLog(const A&... values) {

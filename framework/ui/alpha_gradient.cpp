@@ -7,6 +7,14 @@
 
 namespace fw {
 
+const engine::TypeInfo& AlphaGradient::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<AlphaGradient>("AlphaGradient", &engine::Behaviour::StaticType())
+            .Field("m_Target", &AlphaGradient::m_Target)
+            .Field("m_MaxStep", &AlphaGradient::m_MaxStep);
+    return info;
+}
+
 void AlphaGradient::Awake() {
     if (!m_Target) m_Target = Owner().GetComponent<engine::Graphic>();
 }

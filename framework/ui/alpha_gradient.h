@@ -3,6 +3,7 @@
 // and step s = min(m_MaxStep, 1 / n), the last sibling gets alpha 1 - s and each earlier one s
 // less, down to a floor of 0.2.
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ class Graphic;
 namespace fw {
 
 class AlphaGradient : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     AlphaGradient() : engine::Behaviour(engine::kHookUpdate) {}
 

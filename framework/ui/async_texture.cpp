@@ -8,6 +8,15 @@
 
 namespace fw {
 
+const engine::TypeInfo& AsyncTexture::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<AsyncTexture>("AsyncTexture", &engine::Behaviour::StaticType())
+            .Field("m_RawImage", &AsyncTexture::m_RawImage)
+            .Field("m_TexturePath", &AsyncTexture::m_TexturePath)
+            .Field("m_AutoHide", &AsyncTexture::m_AutoHide);
+    return info;
+}
+
 void AsyncTexture::Awake() {
     if (!m_RawImage) m_RawImage = Owner().GetComponent<engine::RawImage>();
     LoadTexture(m_TexturePath);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
 
@@ -19,6 +20,8 @@ class IRes;
 class ResLoader;
 
 class AsyncTexture : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     AsyncTexture() : engine::Behaviour(engine::kHookNone) {}
 

@@ -13,6 +13,13 @@
 #include "framework/ui/ui_camera_locator.h"
 
 namespace fw {
+
+const engine::TypeInfo& EffectMask::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<EffectMask>("EffectMask", &engine::Behaviour::StaticType());
+    return info;
+}
+
 namespace {
 
 // The item clipped to the material's rectangle (world units), within any clip it already has.

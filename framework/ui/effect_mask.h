@@ -4,6 +4,7 @@
 // 100 units per world unit) into the effects' materials as "_MinX", "_MinY", "_MaxX", "_MaxY";
 // the registered shader kClipShader draws an item clipped to those values.
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 
 namespace engine {
 class Runtime;
@@ -12,6 +13,8 @@ class Runtime;
 namespace fw {
 
 class EffectMask : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     static constexpr const char* kClipShader = "UI/EffectClip";
 

@@ -6,6 +6,14 @@
 
 namespace fw {
 
+const engine::TypeInfo& EventTriggerListener::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<EventTriggerListener>("EventTriggerListener", &engine::Behaviour::StaticType())
+            .Field("_Animation", &EventTriggerListener::_Animation)
+            .Field("Sound", &EventTriggerListener::Sound);
+    return info;
+}
+
 EventTriggerListener& EventTriggerListener::Get(engine::SceneObject& object, bool Animation, bool Sound) {
     if (auto* button = object.GetComponent<engine::Button>()) {
         engine::ColorBlock colors = button->Colors();

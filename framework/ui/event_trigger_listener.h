@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/math.h"
 #include "engine/ui/event_handlers.h"
 
@@ -27,6 +28,8 @@ class EventTriggerListener : public engine::Behaviour,
                              public engine::IInitializePotentialDragHandler,
                              public engine::IBeginDragHandler,
                              public engine::IEndDragHandler {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     using VoidDelegate = std::function<void(engine::SceneObject&)>;
     static constexpr float kPressScale = 1.2f;

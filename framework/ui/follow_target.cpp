@@ -5,6 +5,17 @@
 #include <cmath>
 
 namespace fw {
+
+const engine::TypeInfo& FollowTarget::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<FollowTarget>("FollowTarget", &engine::Behaviour::StaticType())
+            .Field("m_Target", &FollowTarget::m_Target)
+            .Field("m_Offset", &FollowTarget::m_Offset)
+            .Field("m_Axis", &FollowTarget::m_Axis)
+            .Field("m_LookAtTarget", &FollowTarget::m_LookAtTarget);
+    return info;
+}
+
 namespace {
 
 constexpr float kDegrees = 57.29577951308232f;

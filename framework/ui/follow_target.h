@@ -2,12 +2,15 @@
 // FollowTarget: after each frame's updates puts its object at the target's world position times
 // m_Axis plus m_Offset, component by component (an axis of 0 pins that coordinate to the offset).
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace fw {
 
 class FollowTarget : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     FollowTarget() : engine::Behaviour(engine::kHookLateUpdate) {}
 

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "framework/ui/widget_field_codecs.h"
 #include "framework/util/list_pool.h"
 
 namespace fw {
+
+const engine::TypeInfo& Gradient::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<Gradient>("Gradient", &engine::Behaviour::StaticType())
+            .Field("topColor", &Gradient::topColor)
+            .Field("bottomColor", &Gradient::bottomColor);
+    return info;
+}
+
 namespace {
 
 std::uint8_t Blend(std::uint8_t bottom, std::uint8_t top, float t) {

@@ -3,11 +3,14 @@
 // at the highest, by height. When every vertex has the same height the blend has no span and
 // each vertex takes bottomColor.
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/ui/graphic.h"
 
 namespace fw {
 
 class Gradient : public engine::Behaviour, public engine::IMeshModifier {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     Gradient() : engine::Behaviour(engine::kHookNone) {}
 

@@ -4,8 +4,18 @@
 #include "engine/render/camera.h"
 #include "engine/ui/raw_image.h"
 #include "framework/ui/model_show_3d_mgr.h"
+#include "framework/ui/widget_field_codecs.h"
 
 namespace fw {
+
+const engine::TypeInfo& ModelShow3D::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<ModelShow3D>("ModelShow3D", &engine::Behaviour::StaticType())
+            .Field("m_Image", &ModelShow3D::m_Image)
+            .Field("m_Camera", &ModelShow3D::m_Camera)
+            .Field("m_Config", &ModelShow3D::m_Config);
+    return info;
+}
 
 engine::Transform* ModelShow3D::cameraRoot() const {
     engine::Camera* camera = m_Camera.Get();

@@ -3,6 +3,7 @@
 // a raw image. The camera is placed by ModelShow3DMgr, apart from every other preview camera.
 // The component owns the texture and the camera's object from creation to destruction.
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
 #include "framework/helpers/render_texture_config.h"
@@ -16,6 +17,8 @@ class Transform;
 namespace fw {
 
 class ModelShow3D : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     ModelShow3D() : engine::Behaviour(engine::kHookNone) {}
 

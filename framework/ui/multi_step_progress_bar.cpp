@@ -8,6 +8,16 @@
 
 namespace fw {
 
+const engine::TypeInfo& MultiStepProgressBar::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<MultiStepProgressBar>("MultiStepProgressBar", &engine::Behaviour::StaticType())
+            .Field("m_TargetImages", &MultiStepProgressBar::m_TargetImages)
+            .Field("m_Precents", &MultiStepProgressBar::m_Precents)
+            .Field("m_AutoBiild", &MultiStepProgressBar::m_AutoBiild)
+            .Property("m_Progress", &MultiStepProgressBar::progress, &MultiStepProgressBar::progress);
+    return info;
+}
+
 void MultiStepProgressBar::progress(float value) {
     m_Progress = std::clamp(value, 0.0f, 1.0f);
     Redraw();

@@ -6,6 +6,16 @@
 
 namespace fw {
 
+const engine::TypeInfo& NetImageView::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<NetImageView>("NetImageView", &engine::Behaviour::StaticType())
+            .Field("m_Image", &NetImageView::m_Image)
+            .Field("m_PrefixKey", &NetImageView::m_PrefixKey)
+            .Field("m_Url", &NetImageView::m_Url)
+            .Field("m_HideWhenLoading", &NetImageView::m_HideWhenLoading);
+    return info;
+}
+
 void NetImageView::Awake() {
     if (!m_Image) m_Image = Owner().GetComponent<engine::RawImage>();
     RequestUpdateImage();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/ref.h"
 #include "framework/resources/abstract_res.h"
 
@@ -17,6 +18,8 @@ class RawImage;
 namespace fw {
 
 class NetImageView : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     NetImageView() : engine::Behaviour(engine::kHookNone) {}
 

@@ -11,6 +11,17 @@
 
 namespace fw {
 
+const engine::TypeInfo& PositionAdjuster::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<PositionAdjuster>("PositionAdjuster", &engine::Behaviour::StaticType())
+            .Field("m_Root", &PositionAdjuster::m_Root)
+            .Field("m_Offset", &PositionAdjuster::m_Offset)
+            .Field("m_AnimTime", &PositionAdjuster::m_AnimTime)
+            .Field("m_AnimEase", &PositionAdjuster::m_AnimEase)
+            .Field("m_CenterVec", &PositionAdjuster::m_CenterVec);
+    return info;
+}
+
 void PositionAdjuster::Awake() {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&Owner().GetTransform())) m_ParentRect = rect->GetRect();
 }

@@ -3,6 +3,7 @@
 // object carrying the component: the pivot turns towards the screen's centre so the panel opens
 // away from the nearer edges, then the panel pops from scale 0 to 1.
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/tween/ease.h"
@@ -14,6 +15,8 @@ class RectTransform;
 namespace fw {
 
 class PositionAdjuster : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     PositionAdjuster() : engine::Behaviour(engine::kHookNone) {}
 

@@ -4,6 +4,16 @@
 
 namespace fw {
 
+const engine::TypeInfo& ProgressPositionSetter::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<ProgressPositionSetter>("ProgressPositionSetter", &engine::Behaviour::StaticType())
+            .Field("m_Target", &ProgressPositionSetter::m_Target)
+            .Field("m_StartLocalPosition", &ProgressPositionSetter::m_StartLocalPosition)
+            .Field("m_EndLocalPosition", &ProgressPositionSetter::m_EndLocalPosition)
+            .Property("m_Progress", &ProgressPositionSetter::progress, &ProgressPositionSetter::progress);
+    return info;
+}
+
 void ProgressPositionSetter::progress(float value) {
     m_Progress = value;
     engine::Transform* target = m_Target.Get();

@@ -2,12 +2,15 @@
 // ProgressPositionSetter: moves a marker between two local positions by the progress; values
 // outside 0..1 place it beyond the ends.
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
 namespace fw {
 
 class ProgressPositionSetter : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     ProgressPositionSetter() : engine::Behaviour(engine::kHookNone) {}
 

@@ -7,6 +7,12 @@
 
 namespace fw {
 
+const engine::TypeInfo& RectTransformModify::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<RectTransformModify>("RectTransformModify", &engine::Behaviour::StaticType());
+    return info;
+}
+
 engine::RectTransform& RectTransformModify::Rect() {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&Owner().GetTransform())) return *rect;
     return Owner().AddComponent<engine::RectTransform>();

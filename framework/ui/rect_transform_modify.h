@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ class RectTransform;
 namespace fw {
 
 class RectTransformModify : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     RectTransformModify() : engine::Behaviour(engine::kHookNone) {}
 

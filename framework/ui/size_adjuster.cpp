@@ -5,6 +5,14 @@
 
 namespace fw {
 
+const engine::TypeInfo& SizeAdjuster::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<SizeAdjuster>("SizeAdjuster", &engine::Behaviour::StaticType())
+            .Field("m_Target", &SizeAdjuster::m_Target)
+            .Field("m_Offset", &SizeAdjuster::m_Offset);
+    return info;
+}
+
 void SizeAdjuster::Awake() { m_SelfTransform = dynamic_cast<engine::RectTransform*>(&Owner().GetTransform()); }
 
 void SizeAdjuster::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 // SizeAdjuster: each frame gives its own rect the target rect's size plus an offset (canvas units).
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -11,6 +12,8 @@ class RectTransform;
 namespace fw {
 
 class SizeAdjuster : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     SizeAdjuster() : engine::Behaviour(engine::kHookUpdate) {}
 

@@ -6,6 +6,16 @@
 
 namespace fw {
 
+const engine::TypeInfo& SortingOrderObserver::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<SortingOrderObserver>("SortingOrderObserver", &engine::Behaviour::StaticType())
+            .Field("m_TargetCanvas", &SortingOrderObserver::m_TargetCanvas)
+            .Field("m_OrderOffset", &SortingOrderObserver::m_OrderOffset)
+            .Field("m_Renderer", &SortingOrderObserver::m_Renderer)
+            .Field("allChild", &SortingOrderObserver::allChild);
+    return info;
+}
+
 void SortingOrderObserver::Awake() {
     if (allChild) GatherRenderers();
 }

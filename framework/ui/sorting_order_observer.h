@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ class Canvas;
 namespace fw {
 
 class SortingOrderObserver : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     SortingOrderObserver() : engine::Behaviour(engine::kHookNone) {}
 

@@ -6,6 +6,14 @@
 
 namespace fw {
 
+const engine::TypeInfo& StepProgressBar::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<StepProgressBar>("StepProgressBar", &engine::Behaviour::StaticType())
+            .Field("m_TargetImages", &StepProgressBar::m_TargetImages)
+            .Property("m_Progress", &StepProgressBar::progress, &StepProgressBar::progress);
+    return info;
+}
+
 void StepProgressBar::progress(float value) {
     m_Progress = std::clamp(value, 0.0f, 1.0f);
     Redraw();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/ref.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ class Image;
 namespace fw {
 
 class StepProgressBar : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     StepProgressBar() : engine::Behaviour(engine::kHookNone) {}
 

@@ -1,9 +1,10 @@
 #include "framework/ui/ui_framework_types.h"
 
 #include "engine/core/field_table.h"
+#include "framework/helpers/camera_size_adjuster.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/ui_root.h"
-#include "framework/helpers/camera_size_adjuster.h"
+#include "framework/ui/widget_types.h"
 #include "framework/ui/widgets/emoji_text.h"
 #include "framework/ui/widgets/hyper_link_text.h"
 #include "framework/ui/widgets/my_button.h"
@@ -26,6 +27,7 @@ void RegisterUiFrameworkTypes() {
           &CameraSizeAdjuster::StaticType()}) {
         engine::TypeRegistry::Register(*t);
     }
+    RegisterWidgetTypes();
 }
 
 }  // namespace fw

@@ -2,6 +2,13 @@
 
 namespace fw {
 
+const engine::TypeInfo& UIMeshModify::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<UIMeshModify>("UIMeshModify", &engine::Behaviour::StaticType())
+            .Field("m_BindPos", &UIMeshModify::m_BindPos);
+    return info;
+}
+
 void UIMeshModify::ModifyMesh(engine::VertexHelper& vh) {
     if (m_BindPos.size() < 4) return;
     const std::vector<engine::UIVertex> stream = vh.GetUIVertexStream();

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/ui/graphic.h"
 
 namespace fw {
 
 class UIMeshModify : public engine::Behaviour, public engine::IMeshModifier {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     UIMeshModify() : engine::Behaviour(engine::kHookNone) {}
 

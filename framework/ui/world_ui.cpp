@@ -5,6 +5,29 @@
 
 namespace fw {
 
+const engine::TypeInfo& WorldUI::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<WorldUI>("WorldUI", &engine::Behaviour::StaticType())
+            .Field("m_TargetUI", &WorldUI::m_TargetUI)
+            .Field("m_WorldOffset", &WorldUI::m_WorldOffset)
+            .Field("m_UIOffset", &WorldUI::m_UIOffset);
+    return info;
+}
+
+const engine::TypeInfo& WorldUIBindPos::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<WorldUIBindPos>("WorldUIBindPos", &WorldUI::StaticType())
+            .Field("m_FollowPosition", &WorldUIBindPos::m_FollowPosition);
+    return info;
+}
+
+const engine::TypeInfo& WorldUIBindTransform::StaticType() {
+    static const engine::TypeInfo info =
+        engine::TypeInfo::Make<WorldUIBindTransform>("WorldUIBindTransform", &WorldUI::StaticType())
+            .Field("m_FollowObject", &WorldUIBindTransform::m_FollowObject);
+    return info;
+}
+
 void WorldUI::targetUI(engine::Transform* ui) {
     m_TargetUI = ui;
     UpdateBinding();

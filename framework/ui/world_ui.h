@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/field_table.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/ui/world_ui_binding.h"
@@ -13,6 +14,8 @@
 namespace fw {
 
 class WorldUI : public engine::Behaviour {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     engine::Transform* targetUI() const { return m_TargetUI.Get(); }
     void targetUI(engine::Transform* ui);
@@ -46,6 +49,8 @@ protected:
 
 // Follows a fixed scene position.
 class WorldUIBindPos : public WorldUI {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     engine::Vector3 followPosition() const { return m_FollowPosition; }
     void followPosition(engine::Vector3 position);
@@ -60,6 +65,8 @@ private:
 
 // Follows a scene object.
 class WorldUIBindTransform : public WorldUI {
+    TOVEX_COMPONENT_TYPE()
+
 public:
     engine::Transform* followTransform() const { return m_FollowObject.Get(); }
     void followTransform(engine::Transform* followed);
