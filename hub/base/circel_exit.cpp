@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/runtime.h"
 #include "engine/tween/transform_tweens.h"
+#include "hub/time_utilities.h"
 
 namespace hub {
 
@@ -14,7 +14,7 @@ const engine::TypeInfo& CircelExit::StaticType() {
     return info;
 }
 
-std::int64_t CircelExit::NowMillis() { return engine::Runtime::Current().WallClock().NowUtcMicros() / 1000; }
+std::int64_t CircelExit::NowMillis() { return TimeUtilities::CurrentTimeMillis(); }
 
 void CircelExit::OnPointerDown(engine::PointerEventData&) {
     _touched = true;

@@ -7,13 +7,9 @@
 #include "engine/ui/image.h"
 #include "framework/ui/tween_kit.h"
 #include "hub/audio_helper.h"
+#include "hub/constants.h"
 
 namespace hub {
-
-namespace {
-constexpr const char* kSoundKnifeCountdown = "knife_countdown";
-constexpr const char* kSoundKnifeCountdownFinished = "knife_countdown_over";
-}  // namespace
 
 const engine::TypeInfo& GameCountdown::StaticType() {
     static const engine::TypeInfo info =
@@ -48,11 +44,11 @@ engine::Routine GameCountdown::Countdown() {
             engine::DoScale(t, 1.1f, 0.25f).SetDelay(0.25f).SetEase(engine::Ease::InOutQuad);
             fw::TweenKit::DoFade(image, 0, 0.25f).SetDelay(0.25f).SetEase(engine::Ease::InOutQuad);
         }
-        AudioHelper::S().PlaySoundShoot(kSoundKnifeCountdown);
+        AudioHelper::S().PlaySoundShoot(Constants::SoundKnifeCountdown);
         co_await engine::Wait::Seconds(0.5f);
     }
     if (canvas) fw::TweenKit::DoFade(*canvas, 0, 0.25f).SetEase(engine::Ease::InOutQuad);
-    AudioHelper::S().PlaySoundShoot(kSoundKnifeCountdownFinished);
+    AudioHelper::S().PlaySoundShoot(Constants::SoundKnifeCountdownFinished);
     co_await engine::Wait::Seconds(0.25f);
     HideCountdown();
 }
