@@ -5,6 +5,13 @@
 #include "framework/ui/ui_root.h"
 #include "framework/helpers/camera_size_adjuster.h"
 #include "framework/ui/widgets/emoji_text.h"
+#include "framework/ui/effects/ui_particle_panel.h"
+#include "framework/ui/float_message/float_message_item.h"
+#include "framework/ui/float_message/float_message_panel.h"
+#include "framework/ui/float_message/logo_panel.h"
+#include "framework/ui/transitions/color_fade_transition.h"
+#include "framework/ui/transitions/switch_anim_shader_effect.h"
+#include "framework/ui/transitions/transition_panel.h"
 #include "framework/ui/widgets/hyper_link_text.h"
 #include "framework/ui/widgets/my_button.h"
 #include "framework/ui/widgets/my_button_idle.h"
@@ -23,7 +30,9 @@ void RegisterUiFrameworkTypes() {
           &MyButtonIdle::StaticType(), &PopButton::StaticType(), &ToggleExtend::StaticType(),
           &UIClickSoundComponent::StaticType(), &TextCountChanger::StaticType(), &HyperLinkText::StaticType(),
           &EmojiText::StaticType(), &MyText::StaticType(), &MyTMP::StaticType(),
-          &CameraSizeAdjuster::StaticType()}) {
+          &CameraSizeAdjuster::StaticType(),
+          &UIParticlePanel::StaticType(), &TransitionPanel::StaticType(), &ColorFadeTransition::StaticType(), &SwitchAnimShaderEffect::StaticType(),
+          &FloatMessagePanel::StaticType(), &FloatMessageItem::StaticType(), &LogoPanel::StaticType()}) {
         engine::TypeRegistry::Register(*t);
     }
 }
