@@ -21,7 +21,8 @@ namespace fw {
 EffectMgr::EffectMgr() : THostedSingleton(engine::kHookNone) {}
 
 EffectMgr::~EffectMgr() {
-    if (m_ResLoader) m_ResLoader->Recycle2Cache();
+    // While quitting a loader releases nothing, so it must not go back to the pool.
+    if (m_ResLoader && !HostedSingleton::isApplicationQuit()) m_ResLoader->Recycle2Cache();
 }
 
 void EffectMgr::OnSingletonInit() {

@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/resources/template.h"
 #include "framework/resources/res_loader.h"
+#include "framework/runtime/hosted_singleton.h"
 #include "framework/ui/abstract_panel.h"
 #include "framework/ui/panel_template_source.h"
 #include "framework/ui/transitions/switch_anim_shader_effect.h"
@@ -12,7 +13,8 @@
 namespace fw {
 
 FadeInOutAction::~FadeInOutAction() {
-    if (m_ResLoader) m_ResLoader->Recycle2Cache();
+    // While quitting a loader releases nothing, so it must not go back to the pool.
+    if (m_ResLoader && !HostedSingleton::isApplicationQuit()) m_ResLoader->Recycle2Cache();
 }
 
 void FadeInOutAction::transitionHandler(ITransitionHandler* handler) {

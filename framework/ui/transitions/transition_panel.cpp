@@ -4,9 +4,11 @@
 
 #include "engine/core/log.h"
 #include "framework/resources/res_loader.h"
+#include "framework/runtime/hosted_singleton.h"
 #include "framework/ui/panel_template_source.h"
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"
+#include "framework/util/call_with_delay.h"
 
 namespace fw {
 
@@ -16,7 +18,10 @@ const engine::TypeInfo& TransitionPanel::StaticType() {
     return info;
 }
 
-TransitionPanel::~TransitionPanel() { ReleaseLoader(); }
+TransitionPanel::~TransitionPanel() {
+    // While quitting a loader releases nothing, so it must not go back to the pool.
+    if (!HostedSingleton::isApplicationQuit()) ReleaseLoader();
+}
 
 ITransitionAction* TransitionPanel::Action() const {
     return m_Action ? m_Action.get() : const_cast<TransitionPanel*>(this);
@@ -31,7 +36,11 @@ void TransitionPanel::OnPanelOpen(const PanelArgs& args) {
     }
     const auto* request = args.empty() ? nullptr : std::any_cast<std::shared_ptr<TransitionHelper::OpenParam>>(&args[0]);
     if (!request || !*request) {
-        CloseSelfPanel();
+        // Closed on the next frame: the manager is still delivering this open.
+        engine::Ref<TransitionPanel> self(this);
+        CustomExtensions::CallWithDelay(*this, 0, [self] {
+            if (TransitionPanel* p = self.Get(); p && !p->m_OpenParam) p->CloseSelfPanel();
+        });
         return;
     }
     m_OpenParam = *request;
