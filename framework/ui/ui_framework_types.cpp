@@ -7,6 +7,9 @@
 #include "framework/ui/widgets/emoji_text.h"
 #include "framework/ui/effects/ui_particle_panel.h"
 #include "framework/ui/float_message/float_message_item.h"
+#include "framework/ui/list_view/scroll_rect_protect.h"
+#include "framework/ui/list_view/u_grid_list_view.h"
+#include "framework/ui/list_view/u_simple_list_view.h"
 #include "framework/ui/float_message/float_message_panel.h"
 #include "framework/ui/float_message/logo_panel.h"
 #include "framework/ui/transitions/color_fade_transition.h"
@@ -32,7 +35,8 @@ void RegisterUiFrameworkTypes() {
           &EmojiText::StaticType(), &MyText::StaticType(), &MyTMP::StaticType(),
           &CameraSizeAdjuster::StaticType(),
           &UIParticlePanel::StaticType(), &TransitionPanel::StaticType(), &ColorFadeTransition::StaticType(), &SwitchAnimShaderEffect::StaticType(),
-          &FloatMessagePanel::StaticType(), &FloatMessageItem::StaticType(), &LogoPanel::StaticType()}) {
+          &FloatMessagePanel::StaticType(), &FloatMessageItem::StaticType(), &LogoPanel::StaticType(),
+          &IUListItemView::StaticType(), &USimpleListView::StaticType(), &UGridListView::StaticType(), &ScrollRectProtect::StaticType()}) {
         engine::TypeRegistry::Register(*t);
     }
 }
