@@ -6,6 +6,16 @@
 #include "framework/ui/ui_root.h"
 #include "framework/ui/widget_types.h"
 #include "framework/ui/widgets/emoji_text.h"
+#include "framework/ui/effects/ui_particle_panel.h"
+#include "framework/ui/float_message/float_message_item.h"
+#include "framework/ui/list_view/scroll_rect_protect.h"
+#include "framework/ui/list_view/u_grid_list_view.h"
+#include "framework/ui/list_view/u_simple_list_view.h"
+#include "framework/ui/float_message/float_message_panel.h"
+#include "framework/ui/float_message/logo_panel.h"
+#include "framework/ui/transitions/color_fade_transition.h"
+#include "framework/ui/transitions/switch_anim_shader_effect.h"
+#include "framework/ui/transitions/transition_panel.h"
 #include "framework/ui/widgets/hyper_link_text.h"
 #include "framework/ui/widgets/my_button.h"
 #include "framework/ui/widgets/my_button_idle.h"
@@ -24,7 +34,10 @@ void RegisterUiFrameworkTypes() {
           &MyButtonIdle::StaticType(), &PopButton::StaticType(), &ToggleExtend::StaticType(),
           &UIClickSoundComponent::StaticType(), &TextCountChanger::StaticType(), &HyperLinkText::StaticType(),
           &EmojiText::StaticType(), &MyText::StaticType(), &MyTMP::StaticType(),
-          &CameraSizeAdjuster::StaticType()}) {
+          &CameraSizeAdjuster::StaticType(),
+          &UIParticlePanel::StaticType(), &TransitionPanel::StaticType(), &ColorFadeTransition::StaticType(), &SwitchAnimShaderEffect::StaticType(),
+          &FloatMessagePanel::StaticType(), &FloatMessageItem::StaticType(), &LogoPanel::StaticType(),
+          &IUListItemView::StaticType(), &USimpleListView::StaticType(), &UGridListView::StaticType(), &ScrollRectProtect::StaticType()}) {
         engine::TypeRegistry::Register(*t);
     }
     RegisterWidgetTypes();
