@@ -9,7 +9,15 @@
 #include "framework/runtime/secure_settings.h"
 #include "framework/runtime/thread_mgr.h"
 #include "framework/ui/click_sound.h"
+#include "framework/runtime/i18n_mgr.h"
+#include "framework/runtime/json_helper.h"
+#include "engine/platform/android_bridge.h"
+#include "hub/app_version_mgr.h"
 #include "hub/audio_helper.h"
+#include "hub/game_list_mgr.h"
+#include "hub/game_mgr.h"
+#include "hub/save_data.h"
+#include "hub/startup_hooks.h"
 
 namespace hub {
 namespace {
@@ -32,19 +40,39 @@ void InstallSecureSettings() {
     }
 }
 
+// The package's version code is the configuration's "versionCode" (the platform bridge answers
+// with it). A missing or non-numeric code leaves the bridge without one; it then reads as 1.
+void InstallVersionCode() {
+    const std::string file = (engine::folders::ResourceFolder() / "Config/AppConfig.json").string();
+    if (!fw::IOHelper::IsFileExist(file)) return;
+    try {
+        const auto text = fw::IOHelper::ReadFile(file);
+        if (!text) return;
+        const auto json = fw::JsonHelper::ToObject(*text);
+        if (!json || !json->is_object() || !json->contains("versionCode")) return;
+        const fw::JsonValue& code = (*json)["versionCode"];
+        if (!code.is_number_integer()) {
+            engine::log::Error("AppConfig: versionCode is not a whole number");
+            return;
+        }
+        engine::GetAndroidBridge().SetVersionCode(static_cast<int>(code.get<std::int64_t>()));
+    } catch (const fw::IoError& e) {
+        engine::log::Error("AppConfig unreadable: {}", e.what());
+    }
+}
+
 }  // namespace
 
 void ApplicationMgr::Init() { engine::StartRoutine(*this, StartApp(), "StartApp"); }
 
-void ApplicationMgr::ShowLogoPanel() {
-    // The logo panel opens through the panel manager once it exists.
-}
+void ApplicationMgr::ShowLogoPanel() { startup::ShowLogoPanel(); }
 
 engine::Routine ApplicationMgr::InitAppEnvironment() {
     engine::Screen& screen = engine::GetScreen();
-    // The display's current refresh rate, truncated; the saved maximum frame rate takes its place
-    // here once the saved data exists.
-    screen.SetTargetFrameRate(static_cast<int>(screen.CurrentResolution().refreshRate.Value()));
+    // The saved maximum (capped at the display's highest rate) when one is stored, else the
+    // display's current refresh rate, truncated.
+    screen.SetTargetFrameRate(SaveData::HasFPS() ? SaveData::MaxFps()
+                                                 : static_cast<int>(screen.CurrentResolution().refreshRate.Value()));
     screen.SetSleepTimeout(engine::sleep_timeout::kNeverSleep);
     screen.SetMultiTouchEnabled(true);
     co_await engine::Wait::Frame();
@@ -53,28 +81,29 @@ engine::Routine ApplicationMgr::InitAppEnvironment() {
 engine::Routine ApplicationMgr::InitFramework() {
     fw::AppConfig::S().InitAppConfig();
     InstallSecureSettings();
+    InstallVersionCode();
     // Button clicks play at the player's saved volume.
     fw::ClickSound::SetHook([](std::string_view name) { return AudioHelper::S().PlaySoundShoot(name); });
     // Made here, on the main thread, before any SDK thread can queue to it.
     if (fw::ThreadMgr* threads = fw::ThreadMgr::S()) threads->Init();
-    // Then: version and new-user bookkeeping.
+    AppVersionMgr::S().Init();
     if (fw::ResMgr* resources = fw::ResMgr::S()) resources->Init();
-    // Then: localisation.
+    fw::I18NMgr::S().Init();
     ShowLogoPanel();
     co_await engine::Wait::Frame();
-    // The game list is built here.
+    GameListMgr::InitGameList();
     co_await engine::Wait::Frame();
-    // The effect panel opens here.
+    startup::InitEffectPanel();
 }
 
 engine::Routine ApplicationMgr::InitThirdSDK() {
-    // Analytics SDK manager.
+    startup::InitAnalytics();
+    co_await startup::InitEventReports();
+    startup::InitAds();
     co_await engine::Wait::Frame();
-    // Event reporting, configured from "Config/event_config".
+    // From here on the play-time counter counts every frame.
+    if (GameMgr* game = GameMgr::S()) game->Init();
     co_await engine::Wait::Frame();
-    // Advertising facade.
-    co_await engine::Wait::Frame();
-    // Play-time counter reset to 0.
 }
 
 engine::Routine ApplicationMgr::StartGame() { co_await engine::Wait::Frame(); }

@@ -38,19 +38,21 @@ private:
     std::optional<std::string> m_Old;
 };
 
-inline std::filesystem::path SourceResources() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "res/Resources";
+// The resource folder of the built application (<build>/app/Resources, beside <build>/tests/ where
+// the test program lives): the shipped files and the generated ones.
+inline std::filesystem::path BuiltResources() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/Resources";
 }
 
-inline std::string ReadSourceFile(const std::string& relative) {
-    std::ifstream in(SourceResources() / relative);
+inline std::string ReadBuiltFile(const std::string& relative) {
+    std::ifstream in(BuiltResources() / relative);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
 inline void InstallShippedSecureSettings() {
-    auto settings = fw::SecureSettings::Parse(ReadSourceFile("Config/SecureSettings.json"));
+    auto settings = fw::SecureSettings::Parse(ReadBuiltFile("Config/SecureSettings.json"));
     ASSERT_TRUE(settings.has_value());
     fw::SecureSettings::Install(*settings);
 }

@@ -26,6 +26,11 @@
 #include "hub/application_mgr.h"
 #include "tests/engine/resources/asset_fixtures.h"
 #include "tests/support/temp_dir.h"
+#include "tests/hub/hub_store_fixture.h"
+#include "framework/runtime/i18n_mgr.h"
+#include "hub/app_version_mgr.h"
+#include "hub/game_mgr.h"
+#include "hub/game_list_mgr.h"
 
 namespace {
 
@@ -33,19 +38,21 @@ namespace {
 class StartUpTest : public ::testing::Test {
 protected:
     ~StartUpTest() override {
+        fw::CSecurePrefs::UseStore(nullptr);
+        fw::I18NMgr::S().UseSources({});
         fw::Log::CurLogFlag = fw::kDefaultLogFlags;
         engine::folders::SetApplicationFolder({});
         engine::folders::SetDataFolder({});
     }
+    // The built application's resources (configuration, game list, texts), without its AppConfig:
+    // each test writes its own.
     StartUpTest() {
-        std::filesystem::create_directories(folder / "Resources/Config");
-        std::filesystem::copy_file(SourceResources() / "Config/SecureSettings.json",
-                                   folder / "Resources/Config/SecureSettings.json");
+        std::filesystem::copy(tovex_test::BuiltResources(), folder / "Resources", std::filesystem::copy_options::recursive);
+        std::filesystem::remove(folder / "Resources/Config/AppConfig.json");
+        fw::CSecurePrefs::UseStore(&prefs);
+        fw::I18NMgr::S().UseSources({.loadText = {}, .prefs = &prefs, .deviceLanguage = [] { return std::string("EN"); }});
     }
     void WriteConfig(const std::string& text) { std::ofstream(folder / "Resources/Config/AppConfig.json") << text; }
-    static std::filesystem::path SourceResources() {
-        return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "res/Resources";
-    }
     // The application's package holds an asset table without bundles; the resource manager reads
     // it through this test's own file manager and keeps its keys in this test's store.
     void InstallResources() {
@@ -58,6 +65,11 @@ protected:
         files.OnSingletonInit();
         fw::ResMgr::S()->UseFileMgr(&files);
         fw::ResMgr::S()->UsePreferenceStore(&prefs);
+    }
+    static engine::RuntimeOptions Options() {
+        engine::RuntimeOptions options;
+        options.virtualStartMicros = engine::Clock::FromUtc(2024, 12, 30, 10);
+        return options;
     }
     // Lines of each frame (0 is the loader's creation), and the frame the start-up routine ended.
     void Run() {
@@ -82,7 +94,8 @@ protected:
 
     tovex_test::TempDir folder;
     tovex_test::TempDir data;
-    engine::Runtime runtime;
+    tovex_test::TzGuard tz{"UTC"};
+    engine::Runtime runtime{Options()};
     engine::PreferenceStore prefs{data / "prefs.sqlite3"};
     fw::FileMgr files;
     engine::LogCapture capture;
@@ -93,49 +106,97 @@ protected:
 
 bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
-TEST_F(StartUpTest, UnderFlagsAllTheStagesShowTheirFrameLayout) {
-    WriteConfig(R"({"appMode":"ReleaseMode","logFlag":"ALL","debugToolMode":"Off"})");
-    Run();
-    EXPECT_EQ(manager->Owner().Name(), "Singleton of ApplicationMgr");
-    EXPECT_TRUE(lines[0].empty());
-    // Frame 1: the environment stage ends (its cost line still filtered by the default flags),
-    // the framework stage applies the configuration twice and starts the thread manager.
-    ASSERT_EQ(lines[1].size(), 7u);
-    EXPECT_EQ(lines[1][0], "appMode:ReleaseMode logFlag:ALL debugmode:Off");
-    EXPECT_EQ(lines[1][1], "<color=#808080>[AppConfig] init</color>");
-    EXPECT_EQ(lines[1][2], "<color=#808080>[AppConfig] init</color>");
-    EXPECT_EQ(lines[1][3], "<color=#808080>[ThreadMgr] init</color>");
-    EXPECT_EQ(lines[1][4], "<color=#808080>[ResMgr] init</color>");
-    EXPECT_EQ(lines[1][5], "Check Is New Install:True");
-    EXPECT_EQ(lines[1][6], "change i18n res:EN");
-    ASSERT_NE(runtime.ActiveScene().FindRoot("[App]"), nullptr);
-    EXPECT_NE(runtime.ActiveScene().FindRoot("[App]")->Find("ThreadMgr"), nullptr);
-    // Frames 2 and 3: game list, effect panel; the framework stage ends on frame 3.
-    EXPECT_TRUE(lines[2].empty());
-    ASSERT_EQ(lines[3].size(), 1u);
-    EXPECT_TRUE(StartsWith(lines[3][0], "init framework cost:")) << lines[3][0];
-    // Frames 3 to 6: the four SDK steps; frame 7: the game start's one frame.
-    ASSERT_EQ(lines[6].size(), 1u);
-    EXPECT_TRUE(StartsWith(lines[6][0], "init third lib cost:")) << lines[6][0];
-    EXPECT_EQ(endFrame, 7);
-    EXPECT_EQ(All().size(), 9u);
-    EXPECT_EQ(prefs.GetString(fw::ResMgr::INNER_RES_PACKAGE), "export_bundles");
+std::vector<std::string> CostLines(const std::vector<std::string>& all) {
+    std::vector<std::string> out;
+    for (const auto& line : all) {
+        if (line.find(" cost:") != std::string::npos) out.push_back(line);
+    }
+    return out;
 }
 
-TEST_F(StartUpTest, UnderTheShippedFlagsOnlyTheLoadAndTableLinesAreWritten) {
-    WriteConfig(R"({"appMode":"ReleaseMode","logFlag":7,"debugToolMode":"Off"})");
+TEST_F(StartUpTest, ThreeCostLinesInStageOrderWithNonDecreasingSeconds) {
+    // The first line is written before the configuration sets the flags.
+    fw::Log::CurLogFlag = fw::LogFlag::ALL;
+    WriteConfig(R"({"appMode":"ReleaseMode","logFlag":"ALL","debugToolMode":"Off","versionCode":1})");
     Run();
-    EXPECT_EQ(All(), (std::vector<std::string>{"appMode:ReleaseMode logFlag:Normal, Warning, Error debugmode:Off",
-                                                "Check Is New Install:True", "change i18n res:EN"}));
-    EXPECT_EQ(endFrame, 7);
+    EXPECT_EQ(manager->Owner().Name(), "Singleton of ApplicationMgr");
+    const auto costs = CostLines(All());
+    ASSERT_EQ(costs.size(), 3u);
+    const char* tags[] = {"init app env cost:", "init framework cost:", "init third lib cost:"};
+    double last = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(StartsWith(costs[i], tags[i])) << costs[i];
+        const double seconds = std::stod(costs[i].substr(std::string(tags[i]).size()));
+        EXPECT_GE(seconds, last);
+        last = seconds;
+    }
+    // Environment 1 frame, framework 3, SDKs 2, game start 1.
+    EXPECT_EQ(endFrame, 6);
+    EXPECT_EQ(prefs.GetString(fw::ResMgr::INNER_RES_PACKAGE), "export_bundles");
+    ASSERT_NE(runtime.ActiveScene().FindRoot("[Tools]"), nullptr);
+    EXPECT_NE(runtime.ActiveScene().FindRoot("[Tools]")->Find("GameMgr"), nullptr);
+    EXPECT_FALSE(hub::GameListMgr::GetGameList().empty());
+}
+
+TEST_F(StartUpTest, UnderTheShippedFlagsNoCostLineIsWritten) {
+    std::filesystem::copy_file(tovex_test::BuiltResources() / "Config/AppConfig.json", folder / "Resources/Config/AppConfig.json");
+    Run();
+    EXPECT_TRUE(CostLines(All()).empty());
+    EXPECT_EQ(fw::Log::CurLogFlag.load(), fw::kDefaultLogFlags);
+    EXPECT_EQ(endFrame, 6);
 }
 
 TEST_F(StartUpTest, WithoutTheConfigurationItStillReachesTheGameStart) {
     Run();
-    EXPECT_EQ(All(), (std::vector<std::string>{"Not Find App Config:Config/AppConfig, Please Create First",
-                                                "Check Is New Install:True", "change i18n res:EN"}));
-    EXPECT_EQ(fw::Log::CurLogFlag.load(), fw::kDefaultLogFlags);
-    EXPECT_EQ(endFrame, 7);
+    EXPECT_EQ(All().front(), "Not Find App Config:Config/AppConfig, Please Create First");
+    EXPECT_EQ(endFrame, 6);
+}
+
+// The new-user records reach the disk with the version code's save: a second store on the same
+// file (a start after a kill) reads them.
+TEST_F(StartUpTest, AFirstStartStoresANewUserThatSurvivesAKill) {
+    WriteConfig(R"({"logFlag":7,"versionCode":5})");
+    Run();
+    EXPECT_EQ(hub::AppVersionMgr::S().State(), hub::UserState::New);
+    engine::PreferenceStore disk(data / "prefs.sqlite3");
+    fw::CSecurePrefs::UseStore(&disk);
+    EXPECT_EQ(fw::CSecurePrefs::GetInt("game_app_version_code", 0, true), 5);
+    EXPECT_EQ(*fw::CSecurePrefs::GetString("game_app_install_date", "", true), "20241230100000");
+    for (const char* flag : {"game_list_use_rank_param", "game_need_show_survey", "game_user_day0_no_ads"}) {
+        EXPECT_TRUE(fw::CSecurePrefs::GetBool(flag, false, true)) << flag;
+    }
+}
+
+TEST_F(StartUpTest, ALaterStartIsAnOldUsersAndChangesNoRecordButTheVersion) {
+    tovex_test::InstallShippedSecureSettings();
+    fw::CSecurePrefs::SetInt("game_app_version_code", 3, true);
+    fw::CSecurePrefs::SetString("game_app_install_date", "20240101080000", true);
+    WriteConfig(R"({"logFlag":7,"versionCode":5})");
+    Run();
+    EXPECT_EQ(hub::AppVersionMgr::S().State(), hub::UserState::Old);
+    EXPECT_EQ(*fw::CSecurePrefs::GetString("game_app_install_date", "", true), "20240101080000");
+    EXPECT_FALSE(fw::CSecurePrefs::HasKey("game_need_show_survey"));
+    EXPECT_EQ(fw::CSecurePrefs::GetInt("game_app_version_code", 0, true), 5);
+}
+
+TEST_F(StartUpTest, AStoredVersionCodeOfZeroIsANewUserAgain) {
+    tovex_test::InstallShippedSecureSettings();
+    fw::CSecurePrefs::SetInt("game_app_version_code", 0, true);
+    fw::CSecurePrefs::SetString("game_app_install_date", "20240101080000", true);
+    WriteConfig(R"({"logFlag":7,"versionCode":5})");
+    Run();
+    EXPECT_EQ(hub::AppVersionMgr::S().State(), hub::UserState::New);
+    EXPECT_EQ(*fw::CSecurePrefs::GetString("game_app_install_date", "", true), "20241230100000");
+    EXPECT_TRUE(fw::CSecurePrefs::GetBool("game_need_show_survey", false, true));
+}
+
+TEST_F(StartUpTest, TheSavedMaximumFrameRateWinsCappedAtTheDisplay) {
+    engine::GetScreen().SetDisplayModes({1080, 1920, {60000, 1001}}, {{1080, 1920, {90, 1}}});
+    tovex_test::InstallShippedSecureSettings();
+    fw::CSecurePrefs::SetInt("game_max_fps", 120, true);
+    WriteConfig("{}");
+    Run();
+    EXPECT_EQ(engine::GetScreen().TargetFrameRate(), 90);
 }
 
 TEST_F(StartUpTest, TheEnvironmentStageSetsTheScreen) {
