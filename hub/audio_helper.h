@@ -1,7 +1,7 @@
 #pragma once
 // The hub's sound helper: plays a named clip once through the audio service at the saved game
-// volume ("game_volume", encrypted, 1 when unset) and returns the sound id, negative when nothing
-// plays. A missing clip is reported by the audio service.
+// volume (SaveData::GameVolume) and returns the sound id, negative when nothing plays. A missing
+// clip is reported by the audio service; whether sound effects are on is the service's concern.
 
 #include <string_view>
 
@@ -11,11 +11,10 @@ namespace hub {
 
 class AudioHelper : public fw::TSingleton<AudioHelper> {
 public:
-    static constexpr std::string_view GAME_VOLUME_KEY = "game_volume";
-
     int PlaySoundShoot(std::string_view soundName);
     // The same at the saved game volume times `volume`.
     int PlaySoundShoot(std::string_view soundName, float volume);
+    void StopSound(int id);
 };
 
 }  // namespace hub

@@ -79,6 +79,19 @@ std::unique_ptr<AppConfig> AppConfig::Parse(std::string_view json, std::string& 
         error = "bad debugToolMode";
         return nullptr;
     }
+    if (auto it = root.find("attributionTokens"); it != root.end()) {
+        if (!it->is_object()) {
+            error = "bad attributionTokens";
+            return nullptr;
+        }
+        for (const auto& [name, token] : it->items()) {
+            if (!token.is_string()) {
+                error = "bad attributionTokens";
+                return nullptr;
+            }
+            config->attributionTokens[name] = token.get<std::string>();
+        }
+    }
     return config;
 }
 

@@ -5,10 +5,13 @@
 //
 // File form: an object with the optional members "appMode" ("DebugMode"/"ReleaseMode" or 0/1),
 // "loadInEditor" (bool), "logFlag" (a number, or flag names such as "Normal, Warning, Error") and
-// "debugToolMode" ("Off"/"Open" or 0/1); other members are left to their readers. A missing or
+// "debugToolMode" ("Off"/"Open" or 0/1), "attributionTokens" (an object from milestone name to
+// the attribution service's event token); other members are left to their readers. A missing or
 // broken file gives one error line naming it, and a new configuration's defaults are used.
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "framework/util/enum_table.h"
@@ -30,6 +33,8 @@ public:
     bool loadInEditor = true;  // read by nothing
     LogFlag logFlag = kDefaultLogFlags;
     DebugTool_MODE debugToolMode = DebugTool_MODE::Off;
+    // Event tokens of the attribution service by milestone name ("User_Playtime_10" -> "x1y2z3").
+    std::map<std::string, std::string, std::less<>> attributionTokens;
 
     // The loaded configuration: loaded, stored and applied (InitAppConfig) on the first read in
     // the current runtime; a configuration of defaults when the file is missing or broken. It

@@ -7,6 +7,7 @@
 #include "framework/runtime/secure_settings.h"
 #include "framework/ui/click_sound.h"
 #include "hub/constants.h"
+#include "hub/save_data.h"
 #include "tests/framework/audio/audio_world.h"
 
 namespace {
@@ -35,14 +36,19 @@ TEST_F(AudioHelperTest, PlaysAtTheSavedGameVolumeTimesTheFactor) {
     ASSERT_GT(id, 0);
     EXPECT_FLOAT_EQ(VolumeOf(id), 1.0f) << "no saved volume: full volume";
 
-    fw::CSecurePrefs::SetFloat(hub::AudioHelper::GAME_VOLUME_KEY, 0.5f, hub::Constants::EncryptionPrefs);
+    hub::SaveData::GameVolume(0.5f);
     EXPECT_EQ(helper.PlaySoundShoot("button", 0.5f), id) << "a quick repeat shares the unit";
     EXPECT_FLOAT_EQ(VolumeOf(id), 0.25f);
     EXPECT_LT(helper.PlaySoundShoot("missing"), 0);
+
+    hub::SaveData::GameVolume(0.8f);
+    const int shot = helper.PlaySoundShoot("button", 0.5f);
+    EXPECT_FLOAT_EQ(VolumeOf(shot), 0.4f);
+    helper.StopSound(shot);
 }
 
 TEST_F(AudioHelperTest, TheClickSoundHookDefaultsToTheAudioService) {
-    fw::CSecurePrefs::SetFloat(hub::AudioHelper::GAME_VOLUME_KEY, 0.5f, hub::Constants::EncryptionPrefs);
+    hub::SaveData::GameVolume(0.5f);
     fw::ClickSound::SetHook({});
     const int plain = fw::ClickSound::Play("button");
     ASSERT_GT(plain, 0);

@@ -63,7 +63,8 @@ TEST_F(AppConfigTest, ParsesNamesNumbersAndFlagText) {
 TEST_F(AppConfigTest, RefusesWhatIsNotAConfiguration) {
     for (const char* text : {"", "[1]", "{\"appMode\":", R"({"appMode":"Debug"})", R"({"appMode":7})",
                              R"({"loadInEditor":1})", R"({"logFlag":"Nope"})", R"({"logFlag":4294967296})",
-                             R"({"debugToolMode":true})"}) {
+                             R"({"debugToolMode":true})", R"({"attributionTokens":[]})",
+                             R"({"attributionTokens":{"User_Playtime_10":7}})"}) {
         std::string error;
         EXPECT_EQ(AppConfig::Parse(text, error), nullptr) << text;
         EXPECT_FALSE(error.empty()) << text;
