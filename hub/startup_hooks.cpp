@@ -1,22 +1,25 @@
 #include "hub/startup_hooks.h"
 
 #include "framework/util/log.h"
+#include "hub/ads_helper.h"
+#include "hub/event_helper.h"
+#include "sdk/events/event_report_mgr.h"
+#include "sdk/events/firebase_mgr.h"
 
 namespace hub::startup {
 
-void InitAnalytics() { fw::Log::i("[startup] analytics: not built yet", fw::LogFlag::Game); }
+void InitAnalytics() { sdk::FirebaseMgr::S().Init(); }
 
-engine::Routine InitEventReports() {
-    fw::Log::i("[startup] event reports: not built yet", fw::LogFlag::Game);
-    co_return;
+engine::Routine InitEventReports() { co_await sdk::EventReportMgr::S().Init("Config/event_config"); }
+
+void InitAds() {
+    if (AdsHelper* ads = AdsHelper::S()) ads->Init();
 }
-
-void InitAds() { fw::Log::i("[startup] ads: not built yet", fw::LogFlag::Game); }
 
 void InitEffectPanel() { fw::Log::i("[startup] effect panel: not built yet", fw::LogFlag::Game); }
 
 void ShowLogoPanel() { fw::Log::i("[startup] logo panel: not built yet", fw::LogFlag::Game); }
 
-void AddPlayTimes(float) {}
+void AddPlayTimes(float seconds) { EventHelper::AddPlayTimes(seconds); }
 
 }  // namespace hub::startup

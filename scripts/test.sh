@@ -11,5 +11,5 @@ cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" --timeout 300
 
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j "$jobs" --target engine_tests framework_tests
+cmake --build --preset tsan -j "$jobs" --target engine_tests framework_tests sdk_tests
 ctest --preset tsan -j "$jobs" --timeout 300 -R 'Threaded'
