@@ -44,7 +44,8 @@ inline std::filesystem::path BuiltResources() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app/Resources";
 }
 
-inline std::string ReadBuiltFile(const std::string& relative) {
+// A shipped resource file, as the build mirrors it into the application folder.
+inline std::string ReadSourceFile(const std::string& relative) {
     std::ifstream in(BuiltResources() / relative);
     std::stringstream text;
     text << in.rdbuf();
@@ -52,7 +53,7 @@ inline std::string ReadBuiltFile(const std::string& relative) {
 }
 
 inline void InstallShippedSecureSettings() {
-    auto settings = fw::SecureSettings::Parse(ReadBuiltFile("Config/SecureSettings.json"));
+    auto settings = fw::SecureSettings::Parse(ReadSourceFile("Config/SecureSettings.json"));
     ASSERT_TRUE(settings.has_value());
     fw::SecureSettings::Install(*settings);
 }
