@@ -11,6 +11,7 @@
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
 #include "hub/app_loader.h"
+#include "hub/effect/effect_types.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void CreateFirstScene() {
     }
     fw::WebRequests::Install(std::make_shared<fw::CurlWebTransport>());
     fw::RegisterUiFrameworkTypes();
+    hub::RegisterEffectPanel();
     engine::CreateDemoScene();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Registers the component types of the effect panel's template and the hub's UI animation
-// components (UIAnimation, UIRotate, SafeArea) for templates.
+// Registers the effect panel (its template types and its panel record) and the hub's UI animation
+// components (UIAnimation, UIRotate, SafeArea) for templates. Called once from the application's
+// list of registrations.
 
 namespace hub {
 
-void RegisterEffectTypes();
+void RegisterEffectPanel();
 
 }  // namespace hub
