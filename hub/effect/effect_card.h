@@ -1,13 +1,13 @@
 #pragma once
-// EffectCard: the base of the effect panel's dialogs and prompts that the layout treats as UI
-// items (the UI component base), with the steps they share: show and hide their node.
+// EffectCard: the base of the effect panel's dialogs and prompts that are UI items (the UI
+// component base), with the steps they share: show and hide their node.
 
 #include "engine/core/scene_object.h"
-#include "engine/ui/ui_behaviour.h"
+#include "hub/base/ui_component_base.h"
 
 namespace hub {
 
-class EffectCard : public engine::UIBehaviour {
+class EffectCard : public UIComponentBase {
 public:
     void ShowNode() { Owner().SetActive(true); }
     void HideNode() { Owner().SetActive(false); }

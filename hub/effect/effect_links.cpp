@@ -5,6 +5,7 @@
 #include "hub/audio_helper.h"
 #include "hub/effect/effect_panel.h"
 #include "hub/effect/effect_panel_access.h"
+#include "hub/save_data.h"
 
 namespace hub {
 
@@ -20,9 +21,42 @@ public:
     void ShowMessage(const std::string& text, float seconds) override {
         WithEffectPanel([text, seconds](EffectPanel& panel) { panel.ShowToast(text, seconds); });
     }
-    int GetGameLevel(GameType, GameDifficulty) override { return 0; }
-    void UpdateScore(GameType, GameDifficulty) override {}
-    ScoreBoard GetScores(GameType, GameDifficulty) override { return {}; }
+    int GetGameLevel(GameType type, GameDifficulty d) override {
+        switch (type) {
+            case GameType::ColorConnect: return SaveData::GetColorConnectGameLevel(d);
+            case GameType::TwoDots: return SaveData::GetTwoDotsGameLevel(d);
+            case GameType::WordSearch: return SaveData::GetWordSearchGameLevel(d);
+            case GameType::WaterSort: return SaveData::GetWaterSortGameLevel(d);
+            case GameType::DrawOneLine: return SaveData::GetDrawOneLineLevel(d);
+            case GameType::ChessPuzzle: return SaveData::GetChessLevel(d);
+            default: return 0;
+        }
+    }
+    void UpdateScore(GameType type, GameDifficulty d) override {
+        switch (type) {
+            case GameType::Watermelon: SaveData::UpdateWatermelonBestScores(d); break;
+            case GameType::Game2048: SaveData::UpdateGame2048BestScores(d); break;
+            case GameType::SoundMemory: SaveData::UpdateSoundMemoryBestScores(d); break;
+            default: break;
+        }
+    }
+    ScoreBoard GetScores(GameType type, GameDifficulty d) override {
+#define HUB_SCORE_BOARD(Game)                                                                     \
+    ScoreBoard {                                                                                  \
+        SaveData::Get##Game##Score(), SaveData::Get##Game##MaxScoreInToday(d),                    \
+            SaveData::Get##Game##MaxScoreInWeek(d), SaveData::Get##Game##MaxScoreInAllTime(d)     \
+    }
+        switch (type) {
+            case GameType::Watermelon: return HUB_SCORE_BOARD(Watermelon);
+            case GameType::Game2048: return HUB_SCORE_BOARD(Game2048);
+            case GameType::SoundMemory: return HUB_SCORE_BOARD(SoundMemory);
+            case GameType::Snake: return HUB_SCORE_BOARD(Snake);
+            case GameType::HiddenGhosts: return HUB_SCORE_BOARD(HiddenGhosts);
+            case GameType::Block: return HUB_SCORE_BOARD(Block);
+            default: return {};
+        }
+#undef HUB_SCORE_BOARD
+    }
     std::string GetText(std::string_view keyName) override { return fw::I18NMgr::S().GetCurrentLanguageStr(keyName); }
 };
 

@@ -1,3 +1,4 @@
+#include "hub/base/ui_component_base.h"
 #include "hub/effect/game_over_dialog.h"
 
 #include <string>
@@ -41,7 +42,7 @@ void GrowIn(engine::Transform* t, float seconds, float delay) {
 }  // namespace
 
 const engine::TypeInfo& GameOver::StaticType() {
-    static const engine::TypeInfo info = engine::TypeInfo::Make<GameOver>("GameOver", &engine::Behaviour::StaticType())
+    static const engine::TypeInfo info = engine::TypeInfo::Make<GameOver>("GameOver", &UIComponentBase::StaticType())
                                              .Field("background", &GameOver::background)
                                              .Field("content", &GameOver::content)
                                              .Field("modeIconCanvas", &GameOver::modeIconCanvas)

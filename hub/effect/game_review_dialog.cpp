@@ -1,3 +1,4 @@
+#include "hub/base/ui_component_base.h"
 #include "hub/effect/game_review_dialog.h"
 
 #include "engine/core/ref.h"
@@ -21,7 +22,7 @@ fw::EnumEventSystem& Bus() { return fw::EnumEventSystem::S(); }
 }  // namespace
 
 const engine::TypeInfo& GameReview::StaticType() {
-    static const engine::TypeInfo info = engine::TypeInfo::Make<GameReview>("GameReview", &engine::Behaviour::StaticType())
+    static const engine::TypeInfo info = engine::TypeInfo::Make<GameReview>("GameReview", &UIComponentBase::StaticType())
                                              .Field("no", &GameReview::no)
                                              .Field("ads", &GameReview::ads);
     return info;

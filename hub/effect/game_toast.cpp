@@ -9,7 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/tween_kit.h"
 #include "framework/ui/widgets/my_tmp.h"
-#include "framework/util/date_helper.h"
+#include "hub/time_utilities.h"
 
 namespace hub {
 
@@ -38,12 +38,12 @@ void GameToast::ShowMessage(const std::string& msg, float time) {
     }
     _hide = false;
     _handler = true;
-    _time = fw::DateHelper::GetNowTimeStampMil();
+    _time = TimeUtilities::CurrentTimeMillis();
     _maxTime = static_cast<std::int32_t>(time * 1000);
 }
 
 void GameToast::Update() {
-    if (_handler && fw::DateHelper::GetNowTimeStampMil() - _time > _maxTime) HideMessage();
+    if (_handler && TimeUtilities::CurrentTimeMillis() - _time > _maxTime) HideMessage();
 }
 
 void GameToast::HideMessage() { HideRoutine().Forget(); }

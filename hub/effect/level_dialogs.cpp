@@ -1,3 +1,4 @@
+#include "hub/base/ui_component_base.h"
 #include "hub/effect/level_dialogs.h"
 
 #include <numeric>
@@ -29,7 +30,7 @@ void SetAlpha(engine::Image& image, float alpha) {
 // ---- NextPuzzle ----
 
 const engine::TypeInfo& NextPuzzle::StaticType() {
-    static const engine::TypeInfo info = engine::TypeInfo::Make<NextPuzzle>("NextPuzzle", &engine::Behaviour::StaticType())
+    static const engine::TypeInfo info = engine::TypeInfo::Make<NextPuzzle>("NextPuzzle", &UIComponentBase::StaticType())
                                              .Field("background", &NextPuzzle::background)
                                              .Field("circle", &NextPuzzle::circle)
                                              .Field("title", &NextPuzzle::title)
@@ -89,7 +90,7 @@ engine::Task<> NextPuzzle::WaitAndLeave() {
 // ---- PassedPuzzle ----
 
 const engine::TypeInfo& PassedPuzzle::StaticType() {
-    static const engine::TypeInfo info = engine::TypeInfo::Make<PassedPuzzle>("PassedPuzzle", &engine::Behaviour::StaticType())
+    static const engine::TypeInfo info = engine::TypeInfo::Make<PassedPuzzle>("PassedPuzzle", &UIComponentBase::StaticType())
                                              .Field("back", &PassedPuzzle::back);
     return info;
 }

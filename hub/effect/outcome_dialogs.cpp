@@ -1,3 +1,4 @@
+#include "hub/base/ui_component_base.h"
 #include "hub/effect/outcome_dialogs.h"
 
 #include <string>
@@ -32,7 +33,7 @@ void LogGameFailed(GameType type, Moment moment, GameDifficulty difficulty) {
 // ---- PlayNext ----
 
 const engine::TypeInfo& PlayNext::StaticType() {
-    static const engine::TypeInfo info = engine::TypeInfo::Make<PlayNext>("PlayNext", &engine::Behaviour::StaticType())
+    static const engine::TypeInfo info = engine::TypeInfo::Make<PlayNext>("PlayNext", &UIComponentBase::StaticType())
                                              .Field("home", &PlayNext::home)
                                              .Field("next", &PlayNext::next);
     return info;
@@ -67,7 +68,7 @@ void PlayNext::OnNext() {
 // ---- GameFailed ----
 
 const engine::TypeInfo& GameFailed::StaticType() {
-    static const engine::TypeInfo info = engine::TypeInfo::Make<GameFailed>("GameFailed", &engine::Behaviour::StaticType())
+    static const engine::TypeInfo info = engine::TypeInfo::Make<GameFailed>("GameFailed", &UIComponentBase::StaticType())
                                              .Field("group", &GameFailed::group)
                                              .Field("home", &GameFailed::home)
                                              .Field("next", &GameFailed::next);

@@ -1,3 +1,4 @@
+#include "hub/base/ui_component_base.h"
 #include "hub/effect/prompts.h"
 
 #include <array>
@@ -84,7 +85,7 @@ void Send(GameEvent e) { fw::EnumEventSystem::S().Send(e); }
 // ---- ContinuePuzzle ----
 
 const engine::TypeInfo& ContinuePuzzle::StaticType() {
-    static const engine::TypeInfo info = engine::TypeInfo::Make<ContinuePuzzle>("ContinuePuzzle", &engine::Behaviour::StaticType())
+    static const engine::TypeInfo info = engine::TypeInfo::Make<ContinuePuzzle>("ContinuePuzzle", &UIComponentBase::StaticType())
                                              .Field("newGame", &ContinuePuzzle::newGame)
                                              .Field("continueGame", &ContinuePuzzle::continueGame);
     return info;
@@ -116,7 +117,7 @@ void ContinuePuzzle::OnContinue() {
 // ---- RestartGame ----
 
 const engine::TypeInfo& RestartGame::StaticType() {
-    static const engine::TypeInfo info = engine::TypeInfo::Make<RestartGame>("RestartGame", &engine::Behaviour::StaticType())
+    static const engine::TypeInfo info = engine::TypeInfo::Make<RestartGame>("RestartGame", &UIComponentBase::StaticType())
                                              .Field("cancel", &RestartGame::cancel)
                                              .Field("restart", &RestartGame::restart);
     return info;
