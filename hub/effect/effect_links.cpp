@@ -1,6 +1,10 @@
 #include "hub/effect/effect_links.h"
 
+#include <any>
+
 #include "framework/runtime/i18n_mgr.h"
+#include "framework/ui/ui_data_table.h"
+#include "framework/ui/ui_mgr.h"
 #include "framework/util/text_case.h"
 #include "hub/audio_helper.h"
 #include "hub/effect/effect_panel.h"
@@ -17,7 +21,13 @@ public:
     void LogEvent(const std::string&, const std::string&, const std::string&) override {}
     void PlaySound(std::string_view clip) override { AudioHelper::S().PlaySoundShoot(clip); }
     bool ShowReward(std::function<void(bool)>) override { return false; }
-    void ToHome(GameType) override {}
+    // The home page, opened by its registered name with the game left, under the self-closing cover.
+    void ToHome(GameType type) override {
+        if (fw::UIMgr* mgr = fw::UIMgr::S()) {
+            mgr->OpenPanel(fw::UIDataTable::IdOf("HomePanel"), fw::PanelType::Auto, nullptr, fw::PanelArgs{std::any(type)});
+        }
+        WithEffectPanel([](EffectPanel& panel) { panel.ShowGameTransition(true); });
+    }
     void ShowMessage(const std::string& text, float seconds) override {
         WithEffectPanel([text, seconds](EffectPanel& panel) { panel.ShowToast(text, seconds); });
     }
