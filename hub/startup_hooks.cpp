@@ -1,6 +1,7 @@
 #include "hub/startup_hooks.h"
 
 #include "framework/util/log.h"
+#include "hub/effect/effect_panel_access.h"
 
 namespace hub::startup {
 
@@ -13,7 +14,7 @@ engine::Routine InitEventReports() {
 
 void InitAds() { fw::Log::i("[startup] ads: not built yet", fw::LogFlag::Game); }
 
-void InitEffectPanel() { fw::Log::i("[startup] effect panel: not built yet", fw::LogFlag::Game); }
+void InitEffectPanel() { OpenEffectPanel(); }
 
 void ShowLogoPanel() { fw::Log::i("[startup] logo panel: not built yet", fw::LogFlag::Game); }
 

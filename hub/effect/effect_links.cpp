@@ -6,9 +6,11 @@
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"
 #include "framework/util/text_case.h"
+#include "hub/ads_helper.h"
 #include "hub/audio_helper.h"
 #include "hub/effect/effect_panel.h"
 #include "hub/effect/effect_panel_access.h"
+#include "hub/event_helper.h"
 #include "hub/save_data.h"
 
 namespace hub {
@@ -17,10 +19,15 @@ namespace {
 
 class DefaultEffectLinks final : public EffectLinks {
 public:
-    void LogEvent(const std::string&) override {}
-    void LogEvent(const std::string&, const std::string&, const std::string&) override {}
+    void LogEvent(const std::string& evt) override { EventHelper::LogEvent(evt); }
+    void LogEvent(const std::string& evt, const std::string& argName, const std::string& argValue) override {
+        EventHelper::LogEvent(evt, argName, std::string_view(argValue));
+    }
     void PlaySound(std::string_view clip) override { AudioHelper::S().PlaySoundShoot(clip); }
-    bool ShowReward(std::function<void(bool)>) override { return false; }
+    bool ShowReward(std::function<void(bool)> callback) override {
+        AdsHelper* ads = AdsHelper::S();
+        return ads && ads->ShowReward(std::move(callback));
+    }
     // The home page, opened by its registered name with the game left, under the self-closing cover.
     void ToHome(GameType type) override {
         if (fw::UIMgr* mgr = fw::UIMgr::S()) {
