@@ -5,6 +5,7 @@
 #include "engine/app/demo_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/ui_types.h"
 #include "framework/net/curl_web_transport.h"
 #include "framework/resources/web_request.h"
 #include "framework/ui/ui_framework_types.h"
@@ -24,6 +25,7 @@ void CreateFirstScene() {
         fw::ProcessRandom::Seed(*options.seed + 2);
     }
     fw::WebRequests::Install(std::make_shared<fw::CurlWebTransport>());
+    engine::RegisterUiTypes();
     fw::RegisterUiFrameworkTypes();
     hub::RegisterEffectPanel();
     engine::CreateDemoScene();
