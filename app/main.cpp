@@ -5,12 +5,14 @@
 #include "engine/app/demo_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/ui_types.h"
 #include "framework/net/curl_web_transport.h"
 #include "framework/resources/web_request.h"
 #include "framework/ui/ui_framework_types.h"
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
 #include "hub/app_loader.h"
+#include "hub/effect/effect_types.h"
 
 namespace {
 
@@ -23,7 +25,9 @@ void CreateFirstScene() {
         fw::ProcessRandom::Seed(*options.seed + 2);
     }
     fw::WebRequests::Install(std::make_shared<fw::CurlWebTransport>());
+    engine::RegisterUiTypes();
     fw::RegisterUiFrameworkTypes();
+    hub::RegisterEffectPanel();
     engine::CreateDemoScene();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }

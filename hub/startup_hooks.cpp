@@ -2,6 +2,7 @@
 
 #include "framework/util/log.h"
 #include "hub/ads_helper.h"
+#include "hub/effect/effect_panel_access.h"
 #include "hub/event_helper.h"
 #include "sdk/events/event_report_mgr.h"
 #include "sdk/events/firebase_mgr.h"
@@ -16,7 +17,7 @@ void InitAds() {
     if (AdsHelper* ads = AdsHelper::S()) ads->Init();
 }
 
-void InitEffectPanel() { fw::Log::i("[startup] effect panel: not built yet", fw::LogFlag::Game); }
+void InitEffectPanel() { OpenEffectPanel(); }
 
 void ShowLogoPanel() { fw::Log::i("[startup] logo panel: not built yet", fw::LogFlag::Game); }
 
