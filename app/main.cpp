@@ -13,6 +13,7 @@
 #include "framework/util/random_helper.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
+#include "hub/nav/hub_pages.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void CreateFirstScene() {
     engine::RegisterUiTypes();
     fw::RegisterUiFrameworkTypes();
     hub::RegisterEffectPanel();
+    hub::RegisterHubPages();
     engine::CreateDemoScene();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
