@@ -91,9 +91,14 @@ void Show(engine::Component* c, bool on) {
     if (c) c->Owner().SetActive(on);
 }
 
+// The layout's positions are local to centred anchors: the anchored position of a rectangle.
 void MoveTo(engine::Component* c, engine::Vector2 p) {
     if (!c) return;
-    engine::Vector3 v = c->GetTransform().LocalPosition();
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&c->GetTransform())) {
+        rect->SetAnchoredPosition(p);
+        return;
+    }
+    const engine::Vector3 v = c->GetTransform().LocalPosition();
     c->GetTransform().SetLocalPosition({p.x, p.y, v.z});
 }
 
