@@ -60,8 +60,8 @@ void HomePanel::OnPanelOpen(const fw::PanelArgs& args) {
     }
     if (grid && coming) engine::Instantiate(*coming, grid, false).SetActive(true);
     if (!args.empty()) ScoreToGameItem();
-    if (fw::CSecurePrefs::GetBool("game_need_send_enter_home", false, Constants::EncryptionPrefs)) {
-        fw::CSecurePrefs::SetBool("game_need_send_enter_home", false, Constants::EncryptionPrefs);
+    if (fw::CSecurePrefs::GetBool(Constants::KEY_GAME_NEED_SEND_ENTER_HOME, false, Constants::EncryptionPrefs)) {
+        fw::CSecurePrefs::SetBool(Constants::KEY_GAME_NEED_SEND_ENTER_HOME, false, Constants::EncryptionPrefs);
         Links().LogEvent("First_Home_Page_Show");
     }
 }

@@ -13,9 +13,6 @@
 namespace hub {
 namespace {
 
-constexpr const char* kNeedShowSurvey = "game_need_show_survey";
-constexpr const char* kNeedSendEnterHome = "game_need_send_enter_home";
-
 void MoveY(engine::Transform& t, float y, float seconds) {
     const engine::Vector3 from = t.LocalPosition();
     fw::TweenKit::DoLocalMoveFromTo(t, from, {from.x, y, from.z}, seconds);
@@ -42,15 +39,15 @@ void LogoPanel::OnPanelOpen(const fw::PanelArgs& args) {
     fw::AbstractPanel::OnPanelOpen(args);
     if (engine::CanvasGroup* g = canvas.Get()) g->SetAlpha(1);
     InitSurvey();
-    if (fw::CSecurePrefs::GetBool(kNeedShowSurvey, false, Constants::EncryptionPrefs)) {
-        fw::CSecurePrefs::SetBool(kNeedShowSurvey, false, Constants::EncryptionPrefs);
+    if (fw::CSecurePrefs::GetBool(Constants::KEY_GAME_NEED_SHOW_SURVEY, false, Constants::EncryptionPrefs)) {
+        fw::CSecurePrefs::SetBool(Constants::KEY_GAME_NEED_SHOW_SURVEY, false, Constants::EncryptionPrefs);
         fw::CSecurePrefs::Save();
         ShowSurvey().Forget();
     } else {
         AutoHomePanel().Forget();
     }
     Links().HomeScrollViewCache(1.0f);
-    fw::CSecurePrefs::SetBool(kNeedSendEnterHome, true, Constants::EncryptionPrefs);
+    fw::CSecurePrefs::SetBool(Constants::KEY_GAME_NEED_SEND_ENTER_HOME, true, Constants::EncryptionPrefs);
     Links().LogEvent("First_Loading_Page_Show");
 }
 

@@ -4,33 +4,25 @@
 #include "engine/resources/asset.h"
 #include "engine/resources/folders.h"
 #include "framework/resources/res_loader.h"
-#include "framework/runtime/c_secure_prefs.h"
 #include "framework/runtime/io_helper.h"
 #include "framework/runtime/json_helper.h"
-#include "hub/constants.h"
+#include "hub/save_data.h"
 
 namespace hub {
 namespace {
 
-constexpr const char* kHomeScrollViewCache = "game_home_scrollview_cache";
-
-// The stored-level key prefix of a level game ("" for games without stored levels); the digit of
-// the difficulty follows it.
-std::string LevelKeyPrefix(GameType type) {
+// The stored level of each level game, from the saved data.
+int StoredLevel(GameType type, GameDifficulty d) {
     switch (type) {
-    case GameType::ColorConnect: return "color_connect_level_with_";
-    case GameType::TwoDots: return "color_two_dots_with_";
-    case GameType::WordSearch: return "word_search_level_with_";
-    case GameType::WaterSort: return "water_sort_dots_with_";
-    case GameType::ChessPuzzle: return "chess_level_with_";
-    case GameType::DrawOneLine: return "draw_one_line_level_with_";
-    default: return {};
+    case GameType::ColorConnect: return SaveData::GetColorConnectGameLevel(d);
+    case GameType::TwoDots: return SaveData::GetTwoDotsGameLevel(d);
+    case GameType::WordSearch: return SaveData::GetWordSearchGameLevel(d);
+    case GameType::WaterSort: return SaveData::GetWaterSortGameLevel(d);
+    case GameType::BubbleShooter: return SaveData::GetBubbleShooterGameLevel(d);
+    case GameType::ChessPuzzle: return SaveData::GetChessLevel(d);
+    case GameType::DrawOneLine: return SaveData::GetDrawOneLineLevel(d);
+    default: return 0;
     }
-}
-
-int DifficultyDigit(GameDifficulty d) {
-    const int v = static_cast<int>(d);
-    return v >= 1 && v <= 3 ? v : 0;
 }
 
 std::string ArgsText(const std::vector<std::pair<std::string, std::string>>& args) {
@@ -68,17 +60,9 @@ public:
     }
     void AddCollect(const GameConfig&) override {}
     void RemoveCollect(const GameConfig&) override {}
-    float HomeScrollViewCache() override { return fw::CSecurePrefs::GetFloat(kHomeScrollViewCache, 1.0f, Constants::EncryptionPrefs); }
-    void HomeScrollViewCache(float position) override {
-        fw::CSecurePrefs::SetFloat(kHomeScrollViewCache, position, Constants::EncryptionPrefs);
-        fw::CSecurePrefs::Save();
-    }
-    int GetGameLevel(GameType type, GameDifficulty difficulty) override {
-        const std::string prefix = LevelKeyPrefix(type);
-        if (prefix.empty()) return 0;
-        const int digit = type == GameType::DrawOneLine ? 1 : DifficultyDigit(difficulty);
-        return fw::CSecurePrefs::GetInt(prefix + std::to_string(digit), 1, Constants::EncryptionPrefs);
-    }
+    float HomeScrollViewCache() override { return SaveData::HomeScrollViewCache(); }
+    void HomeScrollViewCache(float position) override { SaveData::HomeScrollViewCache(position); }
+    int GetGameLevel(GameType type, GameDifficulty difficulty) override { return StoredLevel(type, difficulty); }
     engine::SpritePtr LoadIcon(const std::string& iconName) override {
         if (!m_Icons) m_Icons = fw::ResLoader::Allocate("Icons");
         const engine::AssetPtr asset = m_Icons->LoadSync(iconName);
