@@ -1,8 +1,6 @@
 // The tovex-games program: flags, back end and frame loop are the engine's application shell; the
-// first scene holds the hub's loader, which starts the game layer (beside the demo scene until the
-// hub's screens exist).
+// first scene holds the hub's loader, which starts the game layer.
 #include "engine/app/application.h"
-#include "engine/app/demo_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/ui_types.h"
@@ -30,7 +28,6 @@ void CreateFirstScene() {
     fw::RegisterUiFrameworkTypes();
     hub::RegisterEffectPanel();
     hub::RegisterHubPages();
-    engine::CreateDemoScene();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

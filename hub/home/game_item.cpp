@@ -38,7 +38,11 @@ void GameItem::InitGameConfig(const GameConfig& config) {
         if (!engine::ParseHexColor(config.background, color)) color = engine::Color::White();
         bg->SetColor(color);
     }
-    if (engine::Image* image = icon.Get()) image->SetSprite(Links().LoadIcon(config.icon));
+    if (engine::Image* image = icon.Get()) {
+        engine::SpritePtr sprite = Links().LoadIcon(config.icon);
+        image->SetEnabled(sprite != nullptr);  // no icon: nothing drawn
+        image->SetSprite(std::move(sprite));
+    }
 }
 
 void GameItem::UpdateTitle() {

@@ -220,6 +220,7 @@ void GameInfoPanel::UpdateIcon() {
     if (!image || !_config) return;
     engine::SpritePtr sprite = Links().LoadIcon(_config->icon);
     image->SetSprite(sprite);
+    image->SetEnabled(sprite != nullptr);  // no icon: nothing drawn
     if (!sprite) return;
     image->SetNativeSize();
     auto* rect = dynamic_cast<engine::RectTransform*>(&image->GetTransform());

@@ -1,6 +1,9 @@
 #include "hub/nav/hub_pages.h"
 
 #include "engine/core/field_table.h"
+#include "engine/render/render_types.h"
+#include "engine/ui/ui_types.h"
+#include "framework/ui/ui_framework_types.h"
 #include "framework/ui/ui_data_table.h"
 #include "framework/ui/ui_mgr.h"
 #include "hub/base/sub_game_base_panel.h"
@@ -18,6 +21,10 @@
 namespace hub {
 
 void RegisterHubPages() {
+    // The pages' templates are made of the engine's and the framework's UI types.
+    engine::RegisterRenderTypes();
+    engine::RegisterUiTypes();
+    fw::RegisterUiFrameworkTypes();
     for (const engine::TypeInfo* t :
          {&SubGameBasePanel::StaticType(), &HomePanel::StaticType(), &GameItem::StaticType(),
           &HomeScrollView::StaticType(), &GameInfoPanel::StaticType(), &DifficultySlider::StaticType(),

@@ -1,6 +1,7 @@
 #pragma once
-// The hub's own pages: their component types (for templates) and their panel records. Called once
-// from the application's list of registrations, before start-up.
+// The hub's own pages: their component types (with the engine's and the framework's UI types their
+// templates use) and their panel records. Called once from the application's list of
+// registrations, before start-up.
 
 namespace hub {
 
