@@ -14,13 +14,17 @@
 #include <thread>
 
 #include "engine/core/runtime.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/headless_backend.h"
 #include "engine/render/render_service.h"
 #include "engine/render/render_types.h"
 #include "engine/resources/folders.h"
 #include "engine/ui/ui_types.h"
+#include "framework/runtime/c_secure_prefs.h"
+#include "framework/runtime/secure_settings.h"
 #include "framework/ui/ui_framework_types.h"
 #include "framework/ui/ui_mgr.h"
+#include "hub/game_list_mgr.h"
 #include "hub/home/home_panel.h"
 #include "hub/nav/hub_pages.h"
 
@@ -38,10 +42,17 @@ long PeakRssKb() {
     return kb;
 }
 
+std::filesystem::path MakeDir() {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tovex-home-bench";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
 // A resource folder with the shipped UI templates and a list of 27 games; a rendering back end.
 struct HomeWorld {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tovex-home-bench";
+    std::filesystem::path dir = MakeDir();
     engine::Runtime runtime;
+    engine::PreferenceStore prefs{dir / "prefs.db"};
     engine::RenderService& render = runtime.Service<engine::RenderService>();
 
     HomeWorld() {
@@ -68,11 +79,15 @@ struct HomeWorld {
         list << "]";
         list.close();
         engine::folders::SetApplicationFolder(dir);
+        fw::SecureSettings::Install({"A1b2C3d4E5f6G7h8", "", ""});
+        fw::CSecurePrefs::UseStore(&prefs);
+        hub::GameListMgr::InitGameList();
         render.SetBackend(std::make_unique<engine::HeadlessBackend>(1080, 1920));
         fw::UIMgr::S();
         runtime.Step();
     }
     ~HomeWorld() {
+        fw::CSecurePrefs::UseStore(nullptr);
         engine::folders::SetApplicationFolder({});
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);

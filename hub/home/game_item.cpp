@@ -39,7 +39,7 @@ void GameItem::InitGameConfig(const GameConfig& config) {
         bg->SetColor(color);
     }
     if (engine::Image* image = icon.Get()) {
-        engine::SpritePtr sprite = Links().LoadIcon(config.icon);
+        engine::SpritePtr sprite = config.icon.empty() ? nullptr : Links().LoadIcon(config.icon);
         image->SetEnabled(sprite != nullptr);  // no icon: nothing drawn
         image->SetSprite(std::move(sprite));
     }

@@ -1,11 +1,10 @@
 #include "hub/nav/hub_links.h"
 
 #include "engine/core/log.h"
-#include "engine/resources/asset.h"
-#include "engine/resources/folders.h"
-#include "framework/resources/res_loader.h"
-#include "framework/runtime/io_helper.h"
-#include "framework/runtime/json_helper.h"
+#include "hub/ads_helper.h"
+#include "hub/event_helper.h"
+#include "hub/game_icon_helper.h"
+#include "hub/game_list_mgr.h"
 #include "hub/save_data.h"
 
 namespace hub {
@@ -25,52 +24,42 @@ int StoredLevel(GameType type, GameDifficulty d) {
     }
 }
 
-std::string ArgsText(const std::vector<std::pair<std::string, std::string>>& args) {
-    std::string out;
-    for (const auto& [k, v] : args) out += " " + k + "=" + v;
-    return out;
-}
-
-// The services as they exist: analytics events are written to the log, advertising shows
-// nothing, the list and the saved values live in the encrypted preference store.
+// The services as they exist; the effect panel's operations log or do nothing until it is there.
 class DefaultLinks final : public HubLinks {
 public:
-    void LogEvent(const std::string& evt) override { engine::log::Info("[EventLog]:{}", evt); }
+    void LogEvent(const std::string& evt) override { EventHelper::LogEvent(evt); }
     void LogEvent(const std::string& evt, const std::string& argName, const std::string& argValue) override {
-        engine::log::Info("[EventLog]:{} {}={}", evt, argName, argValue);
+        EventHelper::LogEvent(evt, argName, std::string_view(argValue));
     }
     void LogEvent(const std::string& evt, const std::string& argName, int argValue) override {
-        engine::log::Info("[EventLog]:{} {}={}", evt, argName, argValue);
+        EventHelper::LogEvent(evt, argName, static_cast<std::int32_t>(argValue));
     }
     void LogEvent(const std::string& evt, const std::vector<std::pair<std::string, std::string>>& args) override {
-        engine::log::Info("[EventLog]:{}{}", evt, ArgsText(args));
+        std::vector<sdk::EventValue> list;
+        for (const auto& [k, v] : args) {
+            list.emplace_back(k);
+            list.emplace_back(v);
+        }
+        EventHelper::LogEvent(evt, list);
     }
-    void AddPlayGames(GameType) override {}
-    void SendGameTimes(GameType type, float seconds) override {
-        engine::log::Info("[EventLog]:Game_Time {} {}", fw::EnumToString(type), seconds);
+    void AddPlayGames(GameType type) override { EventHelper::AddPlayGames(type); }
+    void SendGameTimes(GameType type, float seconds) override { EventHelper::SendGameTimes(type, seconds); }
+
+    void ShowInterstitial() override {
+        if (AdsHelper* ads = AdsHelper::S()) ads->ShowInterstitial();
+    }
+    bool ShowReward(std::function<void(bool)> callback) override {
+        AdsHelper* ads = AdsHelper::S();
+        return ads && ads->ShowReward(std::move(callback));
     }
 
-    void ShowInterstitial() override {}
-    bool ShowReward(std::function<void(bool)>) override { return false; }
-
-    std::vector<GameConfig> GetGameList() override {
-        const auto text = fw::IOHelper::ReadFile((engine::folders::ResourceFolder() / "Config/game_config.json").string());
-        if (!text) return {};
-        return fw::JsonHelper::ToObject<std::vector<GameConfig>>(*text).value_or(std::vector<GameConfig>{});
-    }
-    void AddCollect(const GameConfig&) override {}
-    void RemoveCollect(const GameConfig&) override {}
+    std::vector<GameConfig> GetGameList() override { return GameListMgr::GetGameList(); }
+    void AddCollect(const GameConfig& config) override { GameListMgr::AddCollect(config); }
+    void RemoveCollect(const GameConfig& config) override { GameListMgr::RemoveCollect(config); }
     float HomeScrollViewCache() override { return SaveData::HomeScrollViewCache(); }
     void HomeScrollViewCache(float position) override { SaveData::HomeScrollViewCache(position); }
     int GetGameLevel(GameType type, GameDifficulty difficulty) override { return StoredLevel(type, difficulty); }
-    engine::SpritePtr LoadIcon(const std::string& iconName) override {
-        if (!m_Icons) m_Icons = fw::ResLoader::Allocate("Icons");
-        const engine::AssetPtr asset = m_Icons->LoadSync(iconName);
-        const engine::TexturePtr texture = asset ? asset->texture : nullptr;
-        if (!texture) return nullptr;
-        const engine::Rect whole{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
-        return engine::Sprite::Create(texture, whole, {0, 0});
-    }
+    engine::SpritePtr LoadIcon(const std::string& iconName) override { return GameIconHelper::S().LoadIcon(iconName); }
 
     void ShowGameTransition(bool) override {}
     void ShowPageTransition() override {}
@@ -88,9 +77,6 @@ public:
     void OpenSettings() override { engine::log::Error("Failed to OpenPanel, Not Find UIData for SettingPanel"); }
     void OpenFeedback() override { engine::log::Error("Failed to OpenPanel, Not Find UIData for FeedbackPanel"); }
     void OpenHelper(const GameConfig&) override { engine::log::Error("Failed to OpenPanel, Not Find UIData for HelpPanel"); }
-
-private:
-    std::shared_ptr<fw::ResLoader> m_Icons;
 };
 
 std::unique_ptr<HubLinks>& Slot() {
