@@ -1,6 +1,5 @@
 #include "hub/startup_hooks.h"
 
-#include "framework/util/log.h"
 #include "hub/ads_helper.h"
 #include "hub/effect/effect_panel_access.h"
 #include "hub/event_helper.h"

@@ -1,7 +1,11 @@
 #include "hub/nav/hub_links.h"
 
+#include <optional>
+
 #include "engine/core/log.h"
 #include "hub/ads_helper.h"
+#include "hub/effect/effect_panel.h"
+#include "hub/effect/effect_panel_access.h"
 #include "hub/event_helper.h"
 #include "hub/game_icon_helper.h"
 #include "hub/game_list_mgr.h"
@@ -24,7 +28,7 @@ int StoredLevel(GameType type, GameDifficulty d) {
     }
 }
 
-// The services as they exist; the effect panel's operations log or do nothing until it is there.
+// The services as they exist.
 class DefaultLinks final : public HubLinks {
 public:
     void LogEvent(const std::string& evt) override { EventHelper::LogEvent(evt); }
@@ -61,18 +65,40 @@ public:
     int GetGameLevel(GameType type, GameDifficulty difficulty) override { return StoredLevel(type, difficulty); }
     engine::SpritePtr LoadIcon(const std::string& iconName) override { return GameIconHelper::S().LoadIcon(iconName); }
 
-    void ShowGameTransition(bool) override {}
-    void ShowPageTransition() override {}
-    void ShowToast(const std::string& message, float seconds) override {
-        engine::log::Info("[Toast]:{} {}", message, seconds);
+    void ShowGameTransition(bool autoHide) override {
+        WithEffectPanel([autoHide](EffectPanel& p) { p.ShowGameTransition(autoHide); });
     }
-    void InitGameFinished(const GameConfig*, GameType, GameResult, GameModel, GameDifficulty) override {}
-    void ShowRecoverGame(GameType) override {}
-    void ShowRestartGame(GameType) override {}
-    void ShowGameFailed(GameType, GameDifficulty) override {}
-    void ShowConfirmQuit(GameType) override {}
-    void RemoveEffect() override {}
-    void InitEffectPanel() override {}
+    void ShowPageTransition() override {
+        WithEffectPanel([](EffectPanel& p) { p.ShowPageTransition(); });
+    }
+    void ShowToast(const std::string& message, float seconds) override {
+        WithEffectPanel([message, seconds](EffectPanel& p) { p.ShowToast(message, seconds); });
+    }
+    void InitGameFinished(const GameConfig* config, GameType type, GameResult result, GameModel model,
+                          GameDifficulty difficulty) override {
+        // The entry travels by value: the action may run after the caller's copy is gone.
+        std::optional<GameConfig> entry;
+        if (config) entry = *config;
+        WithEffectPanel([entry, type, result, model, difficulty](EffectPanel& p) {
+            p.InitGameFinished(entry ? &*entry : nullptr, type, result, model, difficulty);
+        });
+    }
+    void ShowRecoverGame(GameType type) override {
+        WithEffectPanel([type](EffectPanel& p) { p.ShowRecoverGame(type); });
+    }
+    void ShowRestartGame(GameType type) override {
+        WithEffectPanel([type](EffectPanel& p) { p.ShowRestartGame(type); });
+    }
+    void ShowGameFailed(GameType type, GameDifficulty difficulty) override {
+        WithEffectPanel([type, difficulty](EffectPanel& p) { p.ShowGameFailed(type, difficulty); });
+    }
+    void ShowConfirmQuit(GameType type) override {
+        WithEffectPanel([type](EffectPanel& p) { p.ShowConfirmQuit(type); });
+    }
+    void RemoveEffect() override {
+        if (EffectPanel* p = FindEffectPanel()) p->RemoveEffect();
+    }
+    void InitEffectPanel() override { OpenEffectPanel(); }
 
     void OpenSettings() override { engine::log::Error("Failed to OpenPanel, Not Find UIData for SettingPanel"); }
     void OpenFeedback() override { engine::log::Error("Failed to OpenPanel, Not Find UIData for FeedbackPanel"); }

@@ -77,7 +77,7 @@ TEST(FirebaseEventTest, TheCatalogueHoldsDistinctShortNamesIncludingEveryNameThe
 
 TEST(AdJustEventTest, TheShippedTokensAreDistinctSixCharacterValues) {
     std::string error;
-    const auto shipped = fw::AppConfig::Parse(tovex_test::ReadBuiltFile("Config/AppConfig.json"), error);
+    const auto shipped = fw::AppConfig::Parse(tovex_test::ReadSourceFile("Config/AppConfig.json"), error);
     ASSERT_NE(shipped, nullptr) << error;
     std::set<std::string> tokens;
     for (std::string_view milestone : hub::AdJustEvent::kMilestones) {
