@@ -1,8 +1,6 @@
 // The tovex-games program: flags, back end and frame loop are the engine's application shell; the
-// first scene holds the hub's loader, which starts the game layer (beside the demo scene until the
-// hub's screens exist).
+// first scene holds the hub's loader, which starts the game layer.
 #include "engine/app/application.h"
-#include "engine/app/demo_scene.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/ui_types.h"
@@ -13,6 +11,7 @@
 #include "framework/util/random_helper.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
+#include "hub/nav/hub_pages.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ void CreateFirstScene() {
     engine::RegisterUiTypes();
     fw::RegisterUiFrameworkTypes();
     hub::RegisterEffectPanel();
-    engine::CreateDemoScene();
+    hub::RegisterHubPages();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

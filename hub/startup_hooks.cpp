@@ -1,9 +1,9 @@
 #include "hub/startup_hooks.h"
 
-#include "framework/util/log.h"
 #include "hub/ads_helper.h"
 #include "hub/effect/effect_panel_access.h"
 #include "hub/event_helper.h"
+#include "hub/nav/hub_pages.h"
 #include "sdk/events/event_report_mgr.h"
 #include "sdk/events/firebase_mgr.h"
 
@@ -19,7 +19,7 @@ void InitAds() {
 
 void InitEffectPanel() { OpenEffectPanel(); }
 
-void ShowLogoPanel() { fw::Log::i("[startup] logo panel: not built yet", fw::LogFlag::Game); }
+void ShowLogoPanel() { OpenLogoPanel(); }
 
 void AddPlayTimes(float seconds) { EventHelper::AddPlayTimes(seconds); }
 
