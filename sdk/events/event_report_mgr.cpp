@@ -23,18 +23,40 @@ engine::Routine EventReportMgr::Init(std::string configFile) {
         m_Inited = true;
     }
     Log("init");
+    const bool created = LoadAndCreateAdapters(configFile);
+    Settle();
+    if (created) co_await engine::Wait::Frame();
+}
+
+bool EventReportMgr::LoadAndCreateAdapters(const std::string& configFile) {
     const engine::Resources resources;
-    if (!resources.Locate(configFile, engine::AssetKind::Text)) co_return;
+    if (!resources.Locate(configFile, engine::AssetKind::Text)) return false;
     const auto asset = resources.LoadText(configFile);
-    if (!asset) co_return;
+    if (!asset) return false;
     auto configs = fw::JsonHelper::ToObject<std::vector<EventReportConfig>>(asset->text);
     if (!configs) {
         engine::log::Error("config is null");
-        co_return;
+        return false;
     }
     m_Configs = std::move(*configs);
-    if (!InitAdapters()) co_return;
-    co_await engine::Wait::Frame();
+    return InitAdapters();
+}
+
+void EventReportMgr::Settle() {
+    std::vector<std::function<void()>> held;
+    {
+        const std::lock_guard lock(m_Mutex);
+        m_Settled = true;
+        held.swap(m_Held);
+    }
+    for (auto& report : held) report();
+}
+
+bool EventReportMgr::HoldUntilSettled(std::function<void()> report) {
+    const std::lock_guard lock(m_Mutex);
+    if (m_Settled) return false;
+    m_Held.push_back(std::move(report));
+    return true;
 }
 
 bool EventReportMgr::InitAdapters() {
@@ -69,6 +91,7 @@ bool EventReportMgr::AddAdapter(EventPlatform plat, std::shared_ptr<BaseEventRep
         if (entry.first == plat) return false;
     }
     m_Adapters.emplace_back(plat, std::move(adapter));
+    m_Settled = true;
     return true;
 }
 
@@ -105,25 +128,42 @@ std::vector<std::shared_ptr<BaseEventReportAdapter>> EventReportMgr::Targets(std
 }
 
 void EventReportMgr::ReportEvent(std::string_view eventName, EventPlatform plat, bool single) {
+    if (HoldUntilSettled([this, name = std::string(eventName), plat, single] { ReportEvent(name, plat, single); }))
+        return;
     for (const auto& adapter : Targets(eventName, plat, single)) adapter->ReportEvent(eventName);
 }
 
 void EventReportMgr::ReportEvent(std::string_view eventName, std::string_view argName, std::int32_t argValue,
                                  EventPlatform plat, bool single) {
+    if (HoldUntilSettled([this, name = std::string(eventName), arg = std::string(argName), argValue, plat, single] {
+            ReportEvent(name, arg, argValue, plat, single);
+        }))
+        return;
     for (const auto& adapter : Targets(eventName, plat, single)) adapter->ReportEvent(eventName, argName, argValue);
 }
 
 void EventReportMgr::ReportEvent(std::string_view eventName, std::string_view argName, std::string_view argValue,
                                  EventPlatform plat, bool single) {
+    if (HoldUntilSettled([this, name = std::string(eventName), arg = std::string(argName),
+                          value = std::string(argValue), plat, single] {
+            ReportEvent(name, arg, std::string_view(value), plat, single);
+        }))
+        return;
     for (const auto& adapter : Targets(eventName, plat, single)) adapter->ReportEvent(eventName, argName, argValue);
 }
 
 void EventReportMgr::ReportEvent(std::string_view eventName, std::string_view argName, double argValue,
                                  EventPlatform plat, bool single) {
+    if (HoldUntilSettled([this, name = std::string(eventName), arg = std::string(argName), argValue, plat, single] {
+            ReportEvent(name, arg, argValue, plat, single);
+        }))
+        return;
     for (const auto& adapter : Targets(eventName, plat, single)) adapter->ReportEvent(eventName, argName, argValue);
 }
 
 void EventReportMgr::ReportEvent(std::string_view eventName, const EventArgs& args, EventPlatform plat, bool single) {
+    if (HoldUntilSettled([this, name = std::string(eventName), args, plat, single] { ReportEvent(name, args, plat, single); }))
+        return;
     for (const auto& adapter : Targets(eventName, plat, single)) adapter->ReportEvent(eventName, args);
 }
 

@@ -4,10 +4,15 @@
 // report to the adapter of one platform, or to all of them in creation order, optionally only once
 // per install (a mark "<platform>_<event>" in the plain preference store).
 //
+// Reports made before the manager has settled (its initialisation has created the adapters, or
+// failed, or an adapter was added directly) are held and delivered, in order, when it settles, so
+// the first screens' events are not lost.
+//
 // Reports may come from any thread (the mediation SDK's callbacks report through here); the
 // adapter list is guarded. Adapters live as long as the manager, which lives for the process.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -63,6 +68,12 @@ private:
     // Returns false when an enabled entry's platform does not parse (the remaining entries are
     // not looked at).
     bool InitAdapters();
+    // Reads the configuration and creates its adapters; false when it stopped early (logged).
+    bool LoadAndCreateAdapters(const std::string& configFile);
+    // Marks the manager settled and delivers the held reports.
+    void Settle();
+    // Holds `report` when the manager has not settled yet (true), else leaves it to the caller.
+    bool HoldUntilSettled(std::function<void()> report);
     void CreateAdapter(EventPlatform plat, const EventReportConfig& config);
     // The adapters to report to: all of them for All, else the one of the platform (none when
     // the once-only mark stops the report).
@@ -70,8 +81,10 @@ private:
                                                                  bool single);
 
     FirebaseMgr& m_Firebase;
-    mutable std::mutex m_Mutex;  // guards m_Inited and m_Adapters
+    mutable std::mutex m_Mutex;  // guards m_Inited, m_Settled, m_Held and m_Adapters
     bool m_Inited = false;
+    bool m_Settled = false;
+    std::vector<std::function<void()>> m_Held;
     std::vector<std::pair<EventPlatform, std::shared_ptr<BaseEventReportAdapter>>> m_Adapters;
     std::vector<EventReportConfig> m_Configs;  // main thread only
 };

@@ -64,6 +64,31 @@ TEST_F(EventReportMgrTest, AllReachesEveryAdapterInCreationOrderAndMissingPlatfo
     EXPECT_TRUE(world.AnalyticsEvents().empty());
 }
 
+TEST_F(EventReportMgrTest, ReportsBeforeTheAdaptersExistAreDeliveredInOrderOnceTheyDo) {
+    reports.ReportEvent("First_Loading_Page_Show", EventPlatform::All);
+    reports.ReportEvent("Setting_Music", "state", "on", EventPlatform::Adjust);
+    reports.ReportEvent("abc123", EventPlatform::Adjust, true);
+    EXPECT_TRUE(world.Lines("attribution").empty());
+    Init(R"([{"enable": true, "platformName": "Adjust", "appId": "tokenabcd"}])");
+    std::vector<std::string> tracked;
+    for (const Json& line : world.Lines("attribution")) {
+        if (line["name"] == "TrackEvent") tracked.push_back(line["args"]["eventToken"].get<std::string>());
+    }
+    EXPECT_EQ(tracked, (std::vector<std::string>{"First_Loading_Page_Show", "abc123"}))
+        << "held reports arrive in order; a parameter report means nothing to attribution";
+    reports.ReportEvent("abc123", EventPlatform::Adjust, true);
+    world.Frames();
+    EXPECT_EQ(world.Lines("attribution").size(), tracked.size() + 1) << "the once-only mark was set on delivery";
+}
+
+TEST_F(EventReportMgrTest, ReportsHeldBeforeAFailedInitialisationGoNowhere) {
+    reports.ReportEvent("First_Loading_Page_Show", EventPlatform::All);
+    Init("{not json");
+    reports.ReportEvent("Home_Page_Show", EventPlatform::All);
+    EXPECT_TRUE(world.Lines("attribution").empty());
+    EXPECT_TRUE(world.AnalyticsEvents().empty());
+}
+
 TEST_F(EventReportMgrTest, OnceOnlyReportsMarkThePlatformAndEventKey) {
     Init(R"([{"enable": true, "platformName": "Adjust", "appId": "tokenabcd"}])");
     reports.ReportEvent("tok001", EventPlatform::Adjust, true);
