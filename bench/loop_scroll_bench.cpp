@@ -1,6 +1,7 @@
 // The recycling scroll list's frame cost: 10,000 items in a 1080 x 1920 view of 160-unit rows (an
 // image each), scrolled one row per frame, down to the end and back. Each frame one row enters and
-// one leaves; cells come from the list's pool, so steady state should allocate nothing.
+// one leaves; cells come from the list's pool, so the list itself allocates nothing in steady
+// state (the engine's layout and mesh rebuilds of the moved cells are counted too).
 #include <benchmark/benchmark.h>
 
 #include "bench/support/alloc_counter.h"
@@ -8,6 +9,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/horizontal_or_vertical_layout_group.h"
 #include "engine/ui/image.h"
@@ -69,6 +71,8 @@ void BM_LoopScrollOneRowPerFrame(benchmark::State& state) {
     LoopScreen s;
     int direction = 1;
     for (int warm = 0; warm < 60; ++warm) s.ScrollOneRow(direction);  // fills the pool's cache
+    const auto& stats = CanvasUpdateRegistry::Get().GetStats();
+    const auto meshes = stats.graphicRebuilds;
     const auto allocations = bench::AllocationCount();
     const auto updates = s.updates;
     std::int64_t frames = 0;
@@ -78,6 +82,7 @@ void BM_LoopScrollOneRowPerFrame(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] = double(bench::AllocationCount() - allocations) / double(frames);
     state.counters["cells_filled_per_frame"] = double(s.updates - updates) / double(frames);
+    state.counters["mesh_rebuilds_per_frame"] = double(stats.graphicRebuilds - meshes) / double(frames);
     state.counters["cells"] = double(s.list->m_Content->Owner().ChildCount());
 }
 BENCHMARK(BM_LoopScrollOneRowPerFrame)->Unit(benchmark::kMillisecond);
