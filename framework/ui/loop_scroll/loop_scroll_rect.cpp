@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/delegate.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_update_registry.h"
@@ -103,8 +104,13 @@ RectTransform* LoopScrollRect::InstantiateNextItem(int index) {
     if (!templ) return nullptr;
     if (!m_PoolGroup->HasPool(poolName)) m_PoolGroup->AddPool(poolName, templ, 0, 1);
     SceneObject* copy = m_PoolGroup->Allocate(poolName);
+    if (!copy || !m_Content) return nullptr;
     RectTransform* rect = RectOf(copy);
-    if (!rect || !m_Content) return nullptr;
+    if (!rect) {
+        engine::log::Error("{}: the cell template of pool {} is not a UI object", Owner().Name(), poolName);
+        ReturnCell(*copy);
+        return nullptr;
+    }
     copy->SetParent(&m_Content->Owner(), true);
     copy->SetActive(true);
     SendMessageToNewObject(*rect, index);
