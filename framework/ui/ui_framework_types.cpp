@@ -11,6 +11,9 @@
 #include "framework/ui/list_view/scroll_rect_protect.h"
 #include "framework/ui/list_view/u_grid_list_view.h"
 #include "framework/ui/list_view/u_simple_list_view.h"
+#include "framework/ui/list_view/u_simple_diff_size_list_view.h"
+#include "framework/ui/loop_scroll/init_on_start.h"
+#include "framework/ui/loop_scroll/list_view.h"
 #include "framework/ui/float_message/float_message_panel.h"
 #include "framework/ui/float_message/logo_panel.h"
 #include "framework/ui/transitions/color_fade_transition.h"
@@ -37,7 +40,8 @@ void RegisterUiFrameworkTypes() {
           &CameraSizeAdjuster::StaticType(),
           &UIParticlePanel::StaticType(), &TransitionPanel::StaticType(), &ColorFadeTransition::StaticType(), &SwitchAnimShaderEffect::StaticType(),
           &FloatMessagePanel::StaticType(), &FloatMessageItem::StaticType(), &LogoPanel::StaticType(),
-          &IUListItemView::StaticType(), &USimpleListView::StaticType(), &UGridListView::StaticType(), &ScrollRectProtect::StaticType()}) {
+          &IUListItemView::StaticType(), &USimpleListView::StaticType(), &UGridListView::StaticType(), &ScrollRectProtect::StaticType(),
+          &USimpleDiffSizeListView::StaticType(), &LoopScrollRect::StaticType(), &ListView::StaticType(), &InitOnStart::StaticType()}) {
         engine::TypeRegistry::Register(*t);
     }
     RegisterWidgetTypes();

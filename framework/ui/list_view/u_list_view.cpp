@@ -6,6 +6,8 @@
 #include "engine/core/delegate.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/tween_kit.h"
@@ -258,6 +260,31 @@ const CellHandler* IUListView::GetItemHandler(int index) const {
         if (cell.m_DataIndex == index) return &cell;
     }
     return nullptr;
+}
+
+void IUListView::OnPointerClick(engine::PointerEventData& e) {
+    engine::ScrollRect* scroll = m_ScrollRect.Get();
+    if (!scroll || !content) return;
+    // Top-left corner of the scroll view on the screen.
+    engine::Vector3 corner = scroll->GetRectTransform().WorldCorners()[1];
+    if (const auto* canvas = Owner().GetComponentInParent<engine::Canvas>();
+        canvas && canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay && canvas->worldCamera) {
+        corner = canvas->worldCamera->WorldToScreenPoint(corner);
+    }
+    const engine::Vector2 a = content->AnchoredPosition();
+    const engine::Vector2 size = ContentSize();
+    const engine::Vector2 local{e.position.x - corner.x - a.x - size.x / 2, e.position.y - corner.y - a.y + size.y / 2};
+    const int start = GetStartIndex();
+    const int count = std::min(GetMaxShowItemNum(), lstCount - start);
+    for (int i = 0; i < count; ++i) {
+        const int index = std::max(start, 0) + i;
+        const engine::Vector2 pos = GetItemAnchorPos(index);
+        const engine::Vector2 item = GetItemSize(index);
+        if (std::fabs(local.x - pos.x) <= item.x / 2 && std::fabs(local.y - pos.y) <= item.y / 2) {
+            OnClick(index);
+            return;
+        }
+    }
 }
 
 void IUListView::OnBeginDrag(engine::PointerEventData& /*e*/) {

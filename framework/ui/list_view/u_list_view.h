@@ -51,7 +51,10 @@ struct CellHandler {
 // or at least `count`.
 int GuardedIndex(float quotient, int count);
 
-class IUListView : public engine::Behaviour, public engine::IBeginDragHandler, public engine::IEndDragHandler {
+class IUListView : public engine::Behaviour,
+                   public engine::IPointerClickHandler,
+                   public engine::IBeginDragHandler,
+                   public engine::IEndDragHandler {
     TOVEX_COMPONENT_TYPE()
 
 public:
@@ -110,6 +113,9 @@ public:
     virtual void HideNonUsableItems() = 0;
     virtual engine::Vector2 GetItemSize(int index) = 0;
 
+    // Calls the tap callback with the first shown index (in index order) whose cell contains the
+    // tap; a tap between cells calls nothing. Screen units are the content's units.
+    void OnPointerClick(engine::PointerEventData& e) override;
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
 

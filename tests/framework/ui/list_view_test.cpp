@@ -11,6 +11,8 @@
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/list_view/scroll_rect_protect.h"
 #include "framework/ui/list_view/u_grid_list_view.h"
+#include "framework/ui/list_view/u_simple_diff_size_list_view.h"
+#include "engine/ui/pointer_event_data.h"
 
 namespace {
 
@@ -22,9 +24,18 @@ TEST(GuardedIndexTest, NonFiniteNegativeAndPastTheEndGiveZero) {
     for (const auto& c : cases) EXPECT_EQ(fw::GuardedIndex(c.q, c.n), c.want) << c.q;
 }
 
+// An item view whose sizes depend on the index.
+class SizedItemView : public fw::IUListItemView {
+public:
+    std::vector<engine::Vector2> sizes;
+    engine::Vector2 GetItemSize(int index) override {
+        return index >= 0 && index < static_cast<int>(sizes.size()) ? sizes[static_cast<std::size_t>(index)] : engine::Vector2{};
+    }
+};
+
 class ListViewTest : public testing::Test {
 protected:
-    template <class L>
+    template <class L, class Item = fw::IUListItemView>
     L& Make(fw::Layout layout, engine::Vector2 view, engine::Vector2 item) {
         engine::SceneObject& root = engine::SceneObject::CreateWith<engine::RectTransform>("List");
         static_cast<engine::RectTransform&>(root.GetTransform()).SetSizeDelta(view);
@@ -34,7 +45,7 @@ protected:
         scroll.viewport = static_cast<engine::RectTransform*>(&root.GetTransform());
         m_Template = &engine::SceneObject::CreateWith<engine::RectTransform>("Cell", &root);
         static_cast<engine::RectTransform&>(m_Template->GetTransform()).SetSizeDelta(item);
-        m_Template->AddComponent<fw::IUListItemView>();
+        m_Template->AddComponent<Item>();
         m_Template->SetActive(false);
         L& list = root.AddComponent<L>();
         list.layout = layout;
@@ -69,6 +80,64 @@ TEST_F(ListViewTest, SimpleVerticalLayoutAndScrollRendering) {
     EXPECT_EQ(m_Rendered, (std::vector<int>{11}));
     EXPECT_EQ(list.GetCellRootByIndex(0), nullptr);
     EXPECT_NE(list.GetCellRootByIndex(11), nullptr);
+}
+
+TEST_F(ListViewTest, DiffSizeLayoutFormulas) {
+    const std::vector<engine::Vector2> sizes{{400, 100}, {200, 50}, {300, 150}, {400, 80}, {100, 120}};
+    struct Case {
+        fw::Layout layout;
+        fw::Alignment alignment;
+        engine::Vector2 contentPos;
+        engine::Vector2 contentSize, anchor1;
+        int start, maxShow;
+    };
+    // Gaps of 10 follow every item. Vertical: a 400 x 300 view, the content 550 high; horizontal:
+    // the content 1450 wide and 300 high.
+    const Case cases[] = {
+        {fw::Layout::Vertical, fw::Alignment::Left, {0, 0}, {400, 550}, {-100, 275 + 25 - 170}, 0, 4},
+        {fw::Layout::Vertical, fw::Alignment::Right, {0, 125}, {400, 550}, {100, 130}, 1, 4},
+        {fw::Layout::Vertical, fw::Alignment::Mid, {0, 10000}, {400, 550}, {0, 130}, 0, 4},
+        {fw::Layout::Horizontal, fw::Alignment::Top, {-415, 0}, {1450, 300}, {620 - 725 - 100, 125}, 1, 3},
+        {fw::Layout::Horizontal, fw::Alignment::Bottom, {0, 0}, {1450, 300}, {-205, -125}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        auto& list = Make<fw::USimpleDiffSizeListView, SizedItemView>(c.layout, {400, 300}, {1, 1});
+        m_Template->GetComponent<SizedItemView>()->sizes = sizes;
+        list.alignment = c.alignment;
+        list.spacing = {10, 10};
+        list.SetDataCount(5);
+        list.content->SetAnchoredPosition(c.contentPos);
+        EXPECT_EQ(list.GetContentSize(), c.contentSize);
+        EXPECT_EQ(list.GetItemAnchorPos(1), c.anchor1) << static_cast<int>(c.alignment);
+        EXPECT_EQ(list.GetStartIndex(), c.start) << c.contentPos.x << "," << c.contentPos.y;
+        EXPECT_EQ(list.GetMaxShowItemNum(), c.maxShow) << static_cast<int>(c.alignment);
+    }
+    auto& empty = Make<fw::USimpleDiffSizeListView, SizedItemView>(fw::Layout::Vertical, {400, 300}, {1, 1});
+    empty.SetDataCount(0);
+    EXPECT_EQ(empty.GetStartIndex(), 0);
+    EXPECT_EQ(empty.GetContentSize(), (engine::Vector2{400, 0}));
+}
+
+TEST_F(ListViewTest, TapGivesTheIndexOfTheShownCellUnderIt) {
+    // View centred on the origin: its top-left corner is (-200, 500); item i's centre lies at
+    // y = 450 - 110 i + scroll.
+    auto& list = Make<fw::USimpleListView>(fw::Layout::Vertical, {400, 1000}, {400, 100});
+    list.spacing = {0, 10};
+    list.SetDataCount(20);
+    int tapped = -1;
+    list.SetItemClickAction([&](int i) { tapped = i; });
+    const struct { float scroll; engine::Vector2 tap; int want; } cases[] = {
+        {0, {0, 230}, 2}, {0, {0, 395}, -1} /* between two cells */, {0, {250, 230}, -1},
+        {0, {0, -650}, 10}, {0, {0, -760}, -1} /* past the window */, {330, {0, 450}, 3}, {330, {0, 100}, 6},
+    };
+    for (const auto& c : cases) {
+        ScrollTo(list, {0, c.scroll});
+        tapped = -1;
+        engine::PointerEventData e;
+        e.position = c.tap;
+        list.OnPointerClick(e);
+        EXPECT_EQ(tapped, c.want) << c.scroll << " " << c.tap.y;
+    }
 }
 
 TEST_F(ListViewTest, GridLayoutFillsRowsAndTinyCountsStayFinite) {
