@@ -89,29 +89,30 @@ void TicTacToeBoard::SetPanelState(hub::GameState state) {
 }
 
 engine::CancellationToken TicTacToeBoard::NewGameToken() {
-    _game.Cancel();
-    _game = engine::CancellationTokenSource();
-    return _game.Token();
+    _gameSteps.Cancel();
+    _gameSteps = engine::CancellationTokenSource();
+    return _gameSteps.Token();
 }
 
 void TicTacToeBoard::HideLine() {
     if (engine::RectTransform* l = line.Get()) l->Owner().SetActive(false);
 }
 
-void TicTacToeBoard::InitBoard() { _board = Map{}; }
-
 void TicTacToeBoard::Reset(bool anim) {
     for (const auto& ref : tiles) {
         if (TicTacToeTile* tile = ref.Get()) tile->Reset(anim);
     }
-    InitBoard();
     HideLine();
 }
 
-void TicTacToeBoard::UpdateBoard(int x, int y, int state) {
-    _board[x][y] = state;
-    if (state == TileStateRed) PlaySound(hub::Constants::SoundTicTacToeRed);
-    if (state == TileStateBlue) PlaySound(hub::Constants::SoundTicTacToeBlue);
+bool TicTacToeBoard::Mark(Cell cell, TicTacToeTile* tile) {
+    const int state = _game.SideToMove();
+    const std::optional<TicTacToeGame> next = _game.Play(cell);
+    if (!next) return false;
+    _game = *next;
+    if (tile) tile->UpdateState(state);
+    PlaySound(state == TileStateRed ? hub::Constants::SoundTicTacToeRed : hub::Constants::SoundTicTacToeBlue);
+    return true;
 }
 
 void TicTacToeBoard::CreateGame(bool bot, bool anim) { CreateGameRoutine(bot, anim).Forget(); }
@@ -119,7 +120,7 @@ void TicTacToeBoard::CreateGame(bool bot, bool anim) { CreateGameRoutine(bot, an
 engine::Task<> TicTacToeBoard::CreateGameRoutine(bool bot, bool anim) {
     const engine::CancellationToken token = NewGameToken();
     Reset(anim);
-    _red = true;
+    _game = TicTacToeGame();  // red begins
     _handler = true;
     _bot = bot;
     UpdateScore.Invoke(0, 0);
@@ -131,41 +132,38 @@ engine::Task<> TicTacToeBoard::CreateGameRoutine(bool bot, bool anim) {
 
 void TicTacToeBoard::OnTileClick(TicTacToeTile* tile) {
     if (!tile || !_handler || PanelState() != hub::GameState::Gaming) return;
-    const Cell cell = tile->GetCell();
-    if (!IsOnBoard(cell) || _board[cell.x][cell.y] != TileStateNormal) return;
-    const int state = _red ? TileStateRed : TileStateBlue;
-    tile->UpdateState(state);
-    UpdateBoard(cell.x, cell.y, state);
+    if (!Mark(tile->GetCell(), tile)) return;
     Vibrate();
     CheckWinAndUpdateTurn().Forget();
 }
 
 engine::Task<> TicTacToeBoard::CheckWinAndUpdateTurn() {
-    const engine::CancellationToken token = _game.Token();
+    const engine::CancellationToken token = _gameSteps.Token();
     _handler = false;
-    _line = GetGameState(_board);
-    if (_line) {
-        const bool redWins = _line->mark == TileStateRed;
+    switch (_game.GetStatus()) {
+    case TicTacToeGame::Status::Won: {
+        const bool redWins = _game.GetLine()->mark == TileStateRed;
         if (redWins) UpdateScore.Invoke(1, 0);
         SetPanelState(hub::GameState::Finished);
         if (!redWins) UpdateScore.Invoke(0, 1);
         co_await PlayLineAnim(redWins, token);
         co_return;
     }
-    if (CheckGameFinished(_board)) {
+    case TicTacToeGame::Status::FullBoard:
         co_await engine::Delay(kFullBoardDelay, token);
         co_await RePlayGame(token);
         co_return;
+    case TicTacToeGame::Status::Playing:
+        UpdateTurn.Invoke(_game.IsRedTurn(), kTurnBannerDelay);
+        co_await engine::Delay(kTurnDelay, token);
+        NextSideActs(token);
+        co_return;
     }
-    _red = !_red;
-    UpdateTurn.Invoke(_red, kTurnBannerDelay);
-    co_await engine::Delay(kTurnDelay, token);
-    NextSideActs(token);
 }
 
 void TicTacToeBoard::NextSideActs(engine::CancellationToken token) {
     // Started afresh, not awaited: a long run of replays never nests the steps.
-    if (_bot && !_red) {
+    if (_bot && !_game.IsRedTurn()) {
         DoBotTurn(std::move(token)).Forget();
     } else {
         _handler = true;
@@ -174,9 +172,9 @@ void TicTacToeBoard::NextSideActs(engine::CancellationToken token) {
 
 engine::Task<> TicTacToeBoard::RePlayGame(engine::CancellationToken token) {
     Reset(true);
+    _game = _game.RePlay().value_or(TicTacToeGame());  // the side that did not begin begins
     co_await engine::Delay(kReplayDelay, token);
-    _red = !_red;
-    UpdateTurn.Invoke(_red, kTurnBannerDelay);
+    UpdateTurn.Invoke(_game.IsRedTurn(), kTurnBannerDelay);
     co_await engine::Delay(kTurnDelay, token);
     NextSideActs(token);
 }
@@ -184,40 +182,36 @@ engine::Task<> TicTacToeBoard::RePlayGame(engine::CancellationToken token) {
 engine::Task<> TicTacToeBoard::DoBotTurn(engine::CancellationToken token) {
     co_await engine::Delay(kBotThinkDelay, token);
     if (!_random) _random = std::make_unique<EngineRandomDraw>();
-    const std::optional<Cell> move = TicTacToeHelper::GetBotNextMove(_board, _difficulty, *_random);
+    const std::optional<Cell> move = TicTacToeHelper::GetBotNextMove(_game.GetMap(), _difficulty, *_random);
     const Cell cell = move.value_or(Cell{-1, -1});
     co_await OnBotClick(cell.x, cell.y, token);
 }
 
 engine::Task<> TicTacToeBoard::OnBotClick(int x, int y, engine::CancellationToken token) {
-    if (!GetTicTacToeTile(x, y)) {
-        engine::log::Error("TicTacToeBoard: no tile at ({}, {}) for the computer's mark", x, y);
-        CheckWinAndUpdateTurn().Forget();
-        co_return;
-    }
-    co_await engine::Delay(kBotMarkDelay, token);
-    // Looked up again: the wait may have outlived the tile.
+    if (GetTicTacToeTile(x, y)) co_await engine::Delay(kBotMarkDelay, token);
+    // Looked up after the wait, which may have outlived the tile. Without a tile (a template
+    // fault) the computer's mark still counts, unseen, so the game goes on.
     TicTacToeTile* tile = GetTicTacToeTile(x, y);
-    if (!tile) co_return;
-    tile->UpdateState(TileStateBlue);
-    UpdateBoard(x, y, TileStateBlue);
+    if (!tile) engine::log::Error("TicTacToeBoard: no tile at ({}, {}) for the computer's mark", x, y);
+    Mark({x, y}, tile);
     CheckWinAndUpdateTurn().Forget();
 }
 
 engine::Task<> TicTacToeBoard::PlayLineAnim(bool win, engine::CancellationToken token) {
-    const TicTacToeTile* tile = _line ? GetTicTacToeTile(_line->middle.x, _line->middle.y) : nullptr;
+    const std::optional<WinLine>& winLine = _game.GetLine();
+    const TicTacToeTile* tile = winLine ? GetTicTacToeTile(winLine->middle.x, winLine->middle.y) : nullptr;
     engine::RectTransform* rect = line.Get();
     if (tile && rect) {
         Vibrate();
         rect->SetPosition(tile->GetTransform().Position());
         rect->Owner().SetActive(true);
         rect->SetSizeDelta(kLineStartSize);
-        rect->SetLocalEulerAngles({0, 0, LineRotation(_line->type)});
+        rect->SetLocalEulerAngles({0, 0, LineRotation(winLine->type)});
         if (engine::Image* image = rect->Owner().GetComponent<engine::Image>()) {
             image->SetColor({1, 1, 1, 0});
             fw::TweenKit::DoFade(*image, 1, kLineFadeSeconds);
         }
-        const bool diagonal = IsDiagonal(_line->type);
+        const bool diagonal = IsDiagonal(winLine->type);
         const float l1 = diagonal ? 996.0f : 760.0f;
         const float l2 = diagonal ? 910.0f : 674.0f;
         auto getter = [rect] { return rect->SizeDelta(); };

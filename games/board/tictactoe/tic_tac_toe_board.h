@@ -5,7 +5,8 @@
 // a mark, the computer's mark 0.55 s after its turn begins, the result dialog 1 s after the win
 // line starts to draw. Red always begins a new game; blue is the computer in mode Bot.
 //
-// The timed steps are tasks owned by this component: they end silently, without touching the
+// The rules are a TicTacToeGame value that the board replaces on each accepted mark; the board
+// turns its status into the timed steps. The timed steps are tasks owned by this component: they end silently, without touching the
 // board or the panel, once the board is destroyed (the panel closing), and a new game cancels the
 // steps of the one before. Times are seconds of scaled time. Main thread only.
 
@@ -21,7 +22,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/rect_transform.h"
 #include "games/board/tictactoe/board_map.h"
-#include "games/board/tictactoe/line_check.h"
+#include "games/board/tictactoe/tic_tac_toe_game.h"
 #include "games/board/tictactoe/tic_tac_toe_tile.h"
 #include "games/common/random_draw.h"
 #include "hub/base/sub_game_base_panel.h"
@@ -65,8 +66,8 @@ public:
     // The source of the computer's draws (the engine's seeded source by default; tests script it).
     void SetRandomDraw(std::unique_ptr<RandomDraw> random);
 
-    const Map& GetMap() const { return _board; }
-    bool IsRedTurn() const { return _red; }
+    const Map& GetMap() const { return _game.GetMap(); }
+    bool IsRedTurn() const { return _game.IsRedTurn(); }
     bool AcceptsTaps() const { return _handler; }
     bool IsBot() const { return _bot; }
     // The tile at (x, y), or null when no tile carries that cell.
@@ -77,9 +78,11 @@ protected:
 
 private:
     void InitTiles();
+    // The tiles cleared (shrinking away with anim) and the line hidden; the game is the caller's.
     void Reset(bool anim);
-    void InitBoard();
-    void UpdateBoard(int x, int y, int state);
+    // `cell` marked by the side to move, with the sound and, when there is a tile, its picture;
+    // false when the rules refuse it.
+    bool Mark(Cell cell, TicTacToeTile* tile);
     void HideLine();
     // A new per-game source, cancelling the last game's steps.
     engine::CancellationToken NewGameToken();
@@ -95,15 +98,13 @@ private:
     hub::GameState PanelState() const;
     void SetPanelState(hub::GameState state);
 
-    Map _board{};
-    bool _red = true;
+    TicTacToeGame _game;
     bool _bot = false;
     bool _handler = true;
     engine::Ref<hub::SubGameBasePanel> _panel;
     hub::GameDifficulty _difficulty = hub::GameDifficulty::None;
-    std::optional<WinLine> _line;
     std::unique_ptr<RandomDraw> _random;
-    engine::CancellationTokenSource _game;
+    engine::CancellationTokenSource _gameSteps;  // cancelled by the next game
 };
 
 }  // namespace games::tictactoe

@@ -264,5 +264,16 @@ TEST_F(TicTacToeBoardTest, ClosingThePanelMidStepEndsTheStepsWithoutTouchingIt) 
     }
 }
 
+TEST_F(TicTacToeBoardTest, AComputerCellWithoutATileStillCountsAndRedPlaysOn) {
+    std::erase_if(board->tiles, [](const auto& t) { return t->x == 2 && t->y == 2; });
+    Steer({{2, 2}});
+    StartGame(true);
+    Tap(0, 0);
+    StepUntil([this] { return board->AcceptsTaps(); });
+    EXPECT_EQ(board->GetMap()[2][2], TileStateBlue);
+    EXPECT_TRUE(board->IsRedTurn());
+    EXPECT_TRUE(m_Capture.Contains("no tile at (2, 2)"));
+}
+
 }  // namespace
 }  // namespace games::tictactoe::test
