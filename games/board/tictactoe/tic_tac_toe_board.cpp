@@ -13,12 +13,10 @@
 #include "hub/audio_helper.h"
 #include "hub/constants.h"
 #include "hub/nav/hub_links.h"
+#include "hub/vibrate_helper.h"
 
 namespace games::tictactoe {
 namespace {
-
-// The hub's default vibration pulse.
-void Vibrate() {}
 
 void LogEvent(const std::string& name) { hub::Links().LogEvent(name); }
 
@@ -133,7 +131,7 @@ engine::Task<> TicTacToeBoard::CreateGameRoutine(bool bot, bool anim) {
 void TicTacToeBoard::OnTileClick(TicTacToeTile* tile) {
     if (!tile || !_handler || PanelState() != hub::GameState::Gaming) return;
     if (!Mark(tile->GetCell(), tile)) return;
-    Vibrate();
+    hub::VibrateHelper::Vibrate();
     CheckWinAndUpdateTurn().Forget();
 }
 
@@ -202,7 +200,7 @@ engine::Task<> TicTacToeBoard::PlayLineAnim(bool win, engine::CancellationToken 
     const TicTacToeTile* tile = winLine ? GetTicTacToeTile(winLine->middle.x, winLine->middle.y) : nullptr;
     engine::RectTransform* rect = line.Get();
     if (tile && rect) {
-        Vibrate();
+        hub::VibrateHelper::Vibrate();
         rect->SetPosition(tile->GetTransform().Position());
         rect->Owner().SetActive(true);
         rect->SetSizeDelta(kLineStartSize);
