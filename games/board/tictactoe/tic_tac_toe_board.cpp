@@ -38,6 +38,16 @@ float LineRotation(LineType type) {
     return 0;
 }
 
+// Moves `rect`'s pivot to the world point `world` through its anchored position, which its layout
+// keeps. (A rectangle fresh from a template keeps its loaded anchored position over the first
+// change of its local position, so a plain SetPosition would be lost there.)
+void PlaceAt(engine::RectTransform& rect, engine::Vector3 world) {
+    const engine::Transform* parent = rect.Parent();
+    const engine::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
+    const engine::Vector2 reference = rect.LocalPosition().xy() - rect.AnchoredPosition();
+    rect.SetAnchoredPosition(local.xy() - reference);
+}
+
 bool IsDiagonal(LineType type) { return type == LineTypeLeftDiagonal || type == LineTypeRightDiagonal; }
 
 }  // namespace
@@ -201,8 +211,8 @@ engine::Task<> TicTacToeBoard::PlayLineAnim(bool win, engine::CancellationToken 
     engine::RectTransform* rect = line.Get();
     if (tile && rect) {
         hub::VibrateHelper::Vibrate();
-        rect->SetPosition(tile->GetTransform().Position());
         rect->Owner().SetActive(true);
+        PlaceAt(*rect, tile->GetTransform().Position());
         rect->SetSizeDelta(kLineStartSize);
         rect->SetLocalEulerAngles({0, 0, LineRotation(winLine->type)});
         if (engine::Image* image = rect->Owner().GetComponent<engine::Image>()) {

@@ -116,6 +116,10 @@ TEST_F(TicTacToePanelTest, ANewGameAndPlayAgainShowZeroAndTheRedBannerAfterATent
 
         RedWinsRowZero();
         EXPECT_EQ(Scores(*panel), (std::vector<std::string>{"1", "0", "1", "0"}));
+        // The line lies on the middle cell of the row, in the laid-out template.
+        const engine::Vector3 line = board->line->Position(), middle = board->GetTicTacToeTile(0, 1)->GetTransform().Position();
+        EXPECT_NEAR(line.x, middle.x, 1e-2f);
+        EXPECT_NEAR(line.y, middle.y, 1e-2f);
         m_Lines.clear();
         fw::TSingleton<fw::EnumEventSystem>::S().Send(hub::GameEvent::PlayAgain);
         EXPECT_TRUE(Logged("Interstitial"));
