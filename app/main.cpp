@@ -9,6 +9,7 @@
 #include "framework/ui/ui_framework_types.h"
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
+#include "games/board/tictactoe/tic_tac_toe_panel.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
 #include "hub/nav/hub_pages.h"
@@ -28,6 +29,7 @@ void CreateFirstScene() {
     fw::RegisterUiFrameworkTypes();
     hub::RegisterEffectPanel();
     hub::RegisterHubPages();
+    games::tictactoe::RegisterTicTacToe();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
