@@ -13,6 +13,7 @@
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
 #include "hub/nav/hub_pages.h"
+#include "hub/settings/side_pages.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void CreateFirstScene() {
     fw::RegisterUiFrameworkTypes();
     hub::RegisterEffectPanel();
     hub::RegisterHubPages();
+    hub::RegisterSidePages();
     games::tictactoe::RegisterTicTacToe();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
