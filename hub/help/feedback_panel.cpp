@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/utf16.h"
+#include "engine/render/render_codecs.h"
 #include "framework/ui/tween_kit.h"
 #include "framework/ui/ui_bind_table.h"
 #include "hub/settings/page_services.h"

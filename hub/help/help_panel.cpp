@@ -62,7 +62,7 @@ std::shared_ptr<engine::Template> HelpPanel::LoadTemplate(const std::string& nam
 }
 
 std::shared_ptr<engine::Template> HelpPanel::LoadHelperRes() {
-    const std::string plain = HelperResName(Type());
+    const std::string plain = HelperResName(ConfigType());
     if (plain.empty()) return nullptr;
     const fw::AllLanguage lan = fw::I18NMgr::S().language();
     const char* variant = lan == fw::AllLanguage::Portuguese ? "_PT" : lan == fw::AllLanguage::Spanish ? "_ES" : nullptr;
@@ -79,7 +79,7 @@ void HelpPanel::InitHelper() {
     BaseHowToPlay* play = _play.Get();
     if (!play) {
         engine::log::Error("HelpPanel: no how-to-play demonstration for \"{}\"",
-                           _config ? fw::EnumToString(Type()) : std::string("no game"));
+                           _config ? fw::EnumToString(ConfigType()) : std::string("no game"));
         return;
     }
     play->PlayHowToPlay();
@@ -125,9 +125,9 @@ void SendLearn(GameType type, LearnEvent event) {
 
 }  // namespace
 
-void HelpPanel::SendShowEvent() { SendLearn(Type(), LearnEvent::PageShow); }
-void HelpPanel::SendClickBackEvent() { SendLearn(Type(), LearnEvent::ClickClose); }
-void HelpPanel::SendClickPlayAgainEvent() { SendLearn(Type(), LearnEvent::ClickAgain); }
-void HelpPanel::SendLearnPlayFinishedEvent() { SendLearn(Type(), LearnEvent::Finish); }
+void HelpPanel::SendShowEvent() { SendLearn(ConfigType(), LearnEvent::PageShow); }
+void HelpPanel::SendClickBackEvent() { SendLearn(ConfigType(), LearnEvent::ClickClose); }
+void HelpPanel::SendClickPlayAgainEvent() { SendLearn(ConfigType(), LearnEvent::ClickAgain); }
+void HelpPanel::SendLearnPlayFinishedEvent() { SendLearn(ConfigType(), LearnEvent::Finish); }
 
 }  // namespace hub

@@ -62,7 +62,7 @@ private:
     void SendClickBackEvent();
     void SendClickPlayAgainEvent();
     void SendLearnPlayFinishedEvent();
-    GameType Type() const { return _config ? _config->GetGameType() : GameType::None; }
+    GameType ConfigType() const { return _config ? _config->GetGameType() : GameType::None; }
     std::shared_ptr<engine::Template> LoadTemplate(const std::string& name);
 };
 

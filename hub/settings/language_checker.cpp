@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/runtime/c_secure_prefs.h"
 #include "framework/runtime/i18n_mgr.h"
 #include "hub/settings/page_services.h"
 #include "hub/settings/size_tweens.h"
@@ -104,7 +105,11 @@ void LanguageChecker::OnLanguage2Click() {
 
 void LanguageChecker::Choose(AllLanguage target) {
     fw::I18NMgr& i18n = fw::I18NMgr::S();
-    if (target != i18n.language()) i18n.ChangeLanguage(target);
+    if (target != i18n.language()) {
+        i18n.ChangeLanguage(target);
+        // The choice sits in the preference store beside the other settings: flushed at once too.
+        fw::CSecurePrefs::Save();
+    }
     HideItems();
     UpdateLanguages();
     PageServices::LogEvent("Setting_Language", "state", fw::EnumToString(i18n.language()));

@@ -9,6 +9,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/audio_mgr.h"
+#include "framework/runtime/c_secure_prefs.h"
 #include "framework/ui/ui_bind_table.h"
 #include "hub/audio_helper.h"
 #include "hub/constants.h"
@@ -156,6 +157,9 @@ void SettingPanel::OnMusicValueChanged(bool on) {
     if (fw::AudioMgr* audio = fw::AudioMgr::S()) {
         audio->isMusicEnable(on);
         audio->isSoundEnable(on);
+        // The audio service keeps its switches in the preference store unsaved: flushed here like
+        // every other setting.
+        fw::CSecurePrefs::Save();
     }
     PlayButtonSound();
     PageServices::LogEvent("Setting_Music", "state", OnOff(on));
