@@ -48,12 +48,16 @@ void HelpPanel::OnPanelOpen(const fw::PanelArgs& args) {
 
 void HelpPanel::InitView() {
     if (fw::MyButton* replay = RePlay_MyButton.Get()) replay->Owner().SetActive(false);
-    if (engine::Canvas* canvas = RePlay_Canvas.Get()) {
-        const fw::UIMgr* mgr = fw::UIMgr::S();
-        canvas->SetOverrideSorting(true);
-        canvas->SetSortingOrder((mgr ? mgr->GetCurSortOrder() : 0) + kReplaySortOffset);
-    }
+    PlaceReplayOnTop();
     if (engine::Image* bg = Background.Get(); bg && _config) bg->SetColor(fw::ColorHelper::GetColor(_config->gameBackground));
+}
+
+void HelpPanel::PlaceReplayOnTop() {
+    engine::Canvas* canvas = RePlay_Canvas.Get();
+    if (!canvas) return;
+    const fw::UIMgr* mgr = fw::UIMgr::S();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder((mgr ? mgr->GetCurSortOrder() : 0) + kReplaySortOffset);
 }
 
 std::shared_ptr<engine::Template> HelpPanel::LoadTemplate(const std::string& name) {
@@ -98,7 +102,12 @@ void HelpPanel::OnHowToPlayComplete() {
     if (!play) return;
     if (fw::MyButton* replay = RePlay_MyButton.Get()) {
         replay->Owner().SetActive(true);
-        replay->Owner().GetTransform().SetPosition(play->GetHowToPlayPosition());
+        engine::Transform& t = replay->Owner().GetTransform();
+        // A rectangle fresh from its template keeps its template placement through its first
+        // move; the second move (a no-op otherwise) is the one that counts.
+        const engine::Vector3 at = play->GetHowToPlayPosition();
+        t.SetPosition(at);
+        t.SetPosition(at);
     }
     SendLearnPlayFinishedEvent();
 }

@@ -53,8 +53,11 @@ public:
 protected:
     bool AutoUIInit() override;
     void OnPanelOpen(const fw::PanelArgs& args) override;
+    // The manager renumbers the page's canvases when it re-sorts: the replay button goes back on top.
+    void OnSortingLayerUpdate() override { PlaceReplayOnTop(); }
 
 private:
+    void PlaceReplayOnTop();
     void InitView();
     void InitHelper();
     void InitEvents();
