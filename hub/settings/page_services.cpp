@@ -1,9 +1,7 @@
 #include "hub/settings/page_services.h"
 
-#include "engine/core/log.h"
-#include "engine/resources/folders.h"
-#include "framework/runtime/io_helper.h"
-#include "framework/runtime/json_helper.h"
+#include "hub/event_helper.h"
+#include "hub/game_list_mgr.h"
 
 namespace hub {
 namespace {
@@ -13,27 +11,20 @@ PageServices::Hooks& Current() {
     return hooks;
 }
 
-void Send(const std::string& line) {
-    if (Current().logEvent) {
-        Current().logEvent(line);
-        return;
-    }
-    engine::log::Info("[EventLog]:{}", line);
-}
-
 }  // namespace
 
-void PageServices::LogEvent(std::string_view evt) { Send(std::string(evt)); }
+void PageServices::LogEvent(std::string_view evt) {
+    if (Current().logEvent) Current().logEvent(std::string(evt));
+    else EventHelper::LogEvent(evt);
+}
 
 void PageServices::LogEvent(std::string_view evt, std::string_view argName, std::string_view argValue) {
-    Send(std::string(evt) + " " + std::string(argName) + "=" + std::string(argValue));
+    if (Current().logEvent) Current().logEvent(std::string(evt) + " " + std::string(argName) + "=" + std::string(argValue));
+    else EventHelper::LogEvent(evt, argName, argValue);
 }
 
 std::vector<GameConfig> PageServices::GetGameList() {
-    if (Current().gameList) return Current().gameList();
-    const auto text = fw::IOHelper::ReadFile((engine::folders::ResourceFolder() / "Config/game_config.json").string());
-    if (!text) return {};
-    return fw::JsonHelper::ToObject<std::vector<GameConfig>>(*text).value_or(std::vector<GameConfig>{});
+    return Current().gameList ? Current().gameList() : GameListMgr::GetGameList();
 }
 
 void PageServices::SetHooks(Hooks hooks) { Current() = std::move(hooks); }

@@ -3,10 +3,9 @@
 // around them: analytics events and the game list. Every such call of these pages goes through
 // here, so the services stay in one place and tests can record the calls instead.
 //
-// By default an event is written to the log as "[EventLog]:<evt>[ <argName>=<argValue>]" and the
-// game list is read from "Config/game_config" in the resource folder (an empty list when it is
-// missing or unreadable). SetHooks replaces either for the process (tests); an empty hook restores
-// the default. Main thread only.
+// By default events go to the analytics facade (EventHelper) and the list comes from the game
+// list (GameListMgr). SetHooks replaces either for the process (tests); an empty hook restores the
+// default. Main thread only.
 
 #include <functional>
 #include <string>
