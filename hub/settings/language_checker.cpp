@@ -5,7 +5,7 @@
 #include "framework/runtime/c_secure_prefs.h"
 #include "framework/runtime/i18n_mgr.h"
 #include "hub/settings/page_services.h"
-#include "hub/settings/size_tweens.h"
+#include "hub/settings/rect_helpers.h"
 
 namespace hub {
 

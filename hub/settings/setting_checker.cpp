@@ -4,7 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/tween/transform_tweens.h"
 #include "framework/ui/tween_kit.h"
-#include "hub/settings/size_tweens.h"
+#include "hub/settings/rect_helpers.h"
 
 namespace hub {
 
@@ -57,10 +57,7 @@ void SettingChecker::UpdateChecker(bool anim) {
     if (engine::RectTransform* r = onRect.Get()) SetWidth(*r, onWidth);
     if (engine::RectTransform* r = offRect.Get()) SetWidth(*r, offWidth);
     if (engine::Image* d = dot.Get()) {
-        engine::Transform& t = d->Owner().GetTransform();
-        engine::Vector3 p = t.LocalPosition();
-        p.x = knobX;
-        t.SetLocalPosition(p);
+        SetLocalX(d->Owner().GetTransform(), knobX);
         d->SetColor(knobColor);
     }
 }

@@ -10,6 +10,7 @@
 #include "framework/ui/ui_root.h"
 #include "hub/audio_helper.h"
 #include "hub/constants.h"
+#include "hub/settings/rect_helpers.h"
 
 namespace hub {
 
@@ -44,11 +45,7 @@ void SettingSlider::SetValue(float v) {
 void SettingSlider::UpdateSlider() {
     const float range = maxValue - minValue;
     const float offset = range != 0 ? (_max - _min) * (value - minValue) / range : 0;
-    if (engine::Transform* handle = point.Get()) {
-        engine::Vector3 p = handle->LocalPosition();
-        p.x = _min + offset;
-        handle->SetLocalPosition(p);
-    }
+    if (engine::Transform* handle = point.Get()) SetLocalX(*handle, _min + offset);
     if (engine::RectTransform* bar = slider.Get()) bar->SetSizeDelta({offset + kBorder, bar->SizeDelta().y});
 }
 

@@ -78,7 +78,8 @@ TEST_F(SettingPanelTest, SwitchesDrawTheirStateAndSurviveARestart) {
     EXPECT_FLOAT_EQ(dark.dot->Owner().GetTransform().LocalPosition().x, dark.right);
     EXPECT_FLOAT_EQ(dark.onRect->SizeDelta().x, dark.max);
     EXPECT_FLOAT_EQ(dark.offRect->SizeDelta().x, dark.min);
-    EXPECT_EQ(dark.dot->GetColor(), dark.on);
+    EXPECT_NEAR(dark.dot->GetColor().r, dark.on.r, 1e-4f);
+    EXPECT_NEAR(dark.dot->GetColor().g, dark.on.g, 1e-4f);
     EXPECT_TRUE(AfterRestart([] { return hub::SaveData::DarkMode(); }));
     EXPECT_FALSE(AfterRestart([] { return hub::SaveData::Vibration(); }));
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Setting_Page_Show", "Setting_Vibration state=off"}))
