@@ -10,6 +10,7 @@
 #include "hub/game_icon_helper.h"
 #include "hub/game_list_mgr.h"
 #include "hub/save_data.h"
+#include "hub/settings/side_pages.h"
 
 namespace hub {
 namespace {
@@ -100,9 +101,9 @@ public:
     }
     void InitEffectPanel() override { OpenEffectPanel(); }
 
-    void OpenSettings() override { engine::log::Error("Failed to OpenPanel, Not Find UIData for SettingPanel"); }
-    void OpenFeedback() override { engine::log::Error("Failed to OpenPanel, Not Find UIData for FeedbackPanel"); }
-    void OpenHelper(const GameConfig&) override { engine::log::Error("Failed to OpenPanel, Not Find UIData for HelpPanel"); }
+    void OpenSettings() override { OpenSettingPanel(); }
+    void OpenFeedback() override { OpenFeedbackPanel(); }
+    void OpenHelper(const GameConfig& config) override { OpenHelpPanel(config); }
 };
 
 std::unique_ptr<HubLinks>& Slot() {
