@@ -26,6 +26,14 @@ struct Copier {
     static void AttachChild(SceneObject& parent, std::unique_ptr<SceneObject> child);
 
     static SceneObject& Run(const SceneObject& original, SceneObject* parent, bool keepWorld);
+    // Runs the change hook of every transform below `o`, parents before children; their world
+    // matrices are stale already (the root's change marked them).
+    static void SettleDescendants(SceneObject& o) {
+        for (const auto& child : o.m_Children) {
+            child->GetTransform().OnTransformChanged();
+            SettleDescendants(*child);
+        }
+    }
 
     void CopyFields() {
         for (auto [s, d] : pairs) {
@@ -90,9 +98,11 @@ SceneObject& Copier::Run(const SceneObject& original, SceneObject* parent, bool 
     c.m_Parent = parent;
     if (parent) parent->m_Children.push_back(std::move(copy));
     else scene.m_Roots.push_back(std::move(copy));
-    // The copy settles under its new parent first (a rect transform places itself from its
-    // anchors), then keepWorld moves it back onto the original's world position.
+    // The copy settles under its new parent first, every transform of it from the root down (a
+    // rect transform places itself from its anchors and takes its copied anchored position over
+    // the copied local one), then keepWorld moves it back onto the original's world position.
     c.GetTransform().MarkChanged();
+    SettleDescendants(c);
     if (keepWorld) {
         const Transform& ot = original.GetTransform();
         Transform& t = c.GetTransform();

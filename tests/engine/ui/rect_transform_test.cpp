@@ -3,8 +3,10 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/camera.h"
+#include "engine/resources/template.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/ui_types.h"
 
 using namespace engine;
 
@@ -202,6 +204,40 @@ TEST(RectTransform, ReparentAndCopyKeepOrMoveTheAnchoredPosition) {
     ExpectNear(crt.Position().xy(), {775, 475});
     SceneObject& worldCopy = Instantiate(item.Owner(), &big.Owner(), true);
     ExpectNear(worldCopy.GetTransform().Position().xy(), {75, 75});
+}
+
+// Every rect of a template copy, not only its root, takes a local position set on it, and keeps it
+// (as an anchored position) when its parent is resized in the same frame.
+TEST(RectTransform, APositionSetOnAFreshTemplateCopySticks) {
+    Runtime rt;
+    RegisterUiTypes();
+    // A stretched root; "Corner" and "Box/Corner" hang from the upper-right corner of their parent.
+    const auto tpl = Template::Parse(R"({"name": "Panel",
+        "transform": {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "children": [
+          {"name": "Corner", "transform": {"$type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
+                                           "sizeDelta": [20, 20], "anchoredPosition": [-50, -50]}},
+          {"name": "Box", "transform": {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                        "sizeDelta": [0, 0]},
+           "children": [{"name": "Corner", "transform": {"$type": "RectTransform", "anchorMin": [1, 1],
+                         "anchorMax": [1, 1], "sizeDelta": [20, 20], "anchoredPosition": [-50, -50]}}]}]})",
+                                     "panel.tpl.json");
+    ASSERT_NE(tpl, nullptr);
+    for (const char* path : {"Corner", "Box/Corner"}) {
+        SCOPED_TRACE(path);
+        RectTransform& parent = MakeRect("parent", nullptr, {1000, 800});
+        SceneObject* copy = tpl->Instantiate(&parent.Owner());
+        ASSERT_NE(copy, nullptr);
+        auto& corner = static_cast<RectTransform&>(copy->Find(path)->GetTransform());
+        ExpectNear(corner.LocalPosition().xy(), {450, 350});
+
+        corner.SetLocalPosition({300, 200, 0});
+        ExpectNear(corner.LocalPosition().xy(), {300, 200});
+        ExpectNear(corner.AnchoredPosition(), {-200, -200});
+        parent.SetSizeDelta({600, 400});
+        ExpectNear(corner.AnchoredPosition(), {-200, -200});
+        ExpectNear(corner.LocalPosition().xy(), {100, 0});
+    }
 }
 
 }  // namespace
