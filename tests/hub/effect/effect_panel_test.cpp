@@ -10,6 +10,7 @@
 #include "engine/render/sprite_factory.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "framework/runtime/i18n_mgr.h"
 #include "framework/ui/widgets/my_tmp.h"
 #include "hub/effect/game_finished_dialog.h"
 #include "hub/effect/game_toast.h"
@@ -237,6 +238,26 @@ TEST_F(EffectPanelTest, TwoPlayerDialogColoursTextsAndEvents) {
     EXPECT_EQ(m_Rec.homes, std::vector<GameType>{GameType::Ludo});
     EXPECT_EQ(bus.sent, std::vector<GameEvent>{GameEvent::ToHome});
     EXPECT_EQ(m_Rec.events.back(), "LUDO_Ending_Click_Home");
+}
+
+// The captions the dialog never sets itself (the win view's, the buttons') come from their keys.
+TEST_F(EffectPanelTest, TwoPlayerWinViewShowsItsCaptionAndButtonLabels) {
+    hub::GameFinished& dialog = *m_Panel.GameFinished_GameFinished;
+    m_Panel.InitGameFinished(nullptr, GameType::TicTacToe, GameResult::Win, GameModel::Bot, GameDifficulty::Easy);
+    m_Runtime.Step();
+    ASSERT_TRUE(dialog.win->ActiveInHierarchy());
+    const struct {
+        const char* path;
+        const char* key;
+    } captions[] = {{"Win/YouWin", "Friend_You_Win"}, {"Home/Text", "Finished_Home"}, {"Next/Text", "Finished_Next"}};
+    for (const auto& c : captions) {
+        engine::SceneObject* node = dialog.Owner().Find(c.path);
+        ASSERT_NE(node, nullptr) << c.path;
+        const auto* text = node->GetComponent<fw::MyTMP>();
+        ASSERT_NE(text, nullptr) << c.path;
+        EXPECT_FALSE(text->GetText().empty()) << c.path;
+        EXPECT_EQ(text->GetText(), fw::I18NMgr::S().GetCurrentLanguageStr(std::string_view(c.key))) << c.path;
+    }
 }
 
 TEST_F(EffectPanelTest, ReviveWithoutAnAdvertisementToastsAndStays) {
