@@ -179,5 +179,24 @@ TEST_F(GameInfoPanelTest, SliderReleasesSettleAndDraggingTruncates) {
     EXPECT_NEAR(s.slider->SizeDelta().x, s.maxX() - s.minX() + DifficultySlider::BorderSize, 1e-2);
 }
 
+// Each opening places the knob and the bar at the difficulty it opens with, the first opening and
+// a reopening of the same page alike.
+TEST_F(GameInfoPanelTest, TheKnobFollowsTheDifficultyOnEveryOpening) {
+    for (const GameDifficulty d : {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard, GameDifficulty::Medium}) {
+        const float v = static_cast<float>(static_cast<int>(d) - 1);
+        GameInfoPanel* info = Open(Entry(8, "Sudoku"), d);
+        ASSERT_NE(info, nullptr);
+        Advance(0.1f);
+        DifficultySlider& s = *info->DifficultySlider_DifficultySlider;
+        const float x = s.minX() + (s.maxX() - s.minX()) * v / 2;
+        EXPECT_NEAR(s.value, v, 1e-4) << v;
+        EXPECT_NEAR(s.point->LocalPosition().x, x, 1e-2) << v;
+        EXPECT_NEAR(s.slider->SizeDelta().x, x - s.minX() + DifficultySlider::BorderSize, 1e-2) << v;
+        info->OnCloseClick();
+        ASSERT_TRUE(PumpUntil([this] { return Mgr().FindPanel<GameInfoPanel>() == nullptr; }));
+        Mgr().ClosePanel<hub::HomePanel>();
+    }
+}
+
 }  // namespace
 }  // namespace hub_test
