@@ -1,7 +1,7 @@
 // The recycling scroll list's frame cost: 10,000 items in a 1080 x 1920 view of 160-unit rows (an
 // image each), scrolled one row per frame, down to the end and back. Each frame one row enters and
-// one leaves; cells come from the list's pool, so the list itself allocates nothing in steady
-// state (the engine's layout and mesh rebuilds of the moved cells are counted too).
+// one leaves; cells come from the list's pool and the engine's layout and mesh rebuilds of the
+// moved cells reuse their buffers, so a frame allocates nothing in steady state.
 #include <benchmark/benchmark.h>
 
 #include "bench/support/alloc_counter.h"
@@ -70,7 +70,12 @@ struct LoopScreen {
 void BM_LoopScrollOneRowPerFrame(benchmark::State& state) {
     LoopScreen s;
     int direction = 1;
-    for (int warm = 0; warm < 60; ++warm) s.ScrollOneRow(direction);  // fills the pool's cache
+    // One round trip, down to the far end and back, fills the pool to its peak (the far end holds
+    // more cells than the middle) and grows every reused buffer; what follows is steady state.
+    do s.ScrollOneRow(direction);
+    while (direction == 1);
+    do s.ScrollOneRow(direction);
+    while (direction == -1);
     const auto& stats = CanvasUpdateRegistry::Get().GetStats();
     const auto meshes = stats.graphicRebuilds;
     const auto allocations = bench::AllocationCount();

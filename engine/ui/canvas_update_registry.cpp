@@ -48,22 +48,25 @@ void CanvasUpdateRegistry::QueueGraphic(Graphic& graphic) { m_GraphicQueue.empla
 
 void CanvasUpdateRegistry::RebuildQueuedLayouts() {
     if (m_LayoutQueue.empty() || m_RebuildingLayout) return;
-    {
-        std::vector<Ref<RectTransform>> queue;
-        queue.swap(m_LayoutQueue);
-        std::stable_sort(queue.begin(), queue.end(), [](const Ref<RectTransform>& a, const Ref<RectTransform>& b) {
-            const int da = a ? Depth(a->Owner()) : 0, db = b ? Depth(b->Owner()) : 0;
-            return da < db;
-        });
-        m_RebuildingLayout = true;
-        for (const auto& r : queue) {
-            if (!r || !r->Owner().ActiveInHierarchy()) continue;
-            LayoutRebuilder::ForceRebuildLayoutImmediate(*r);
-            ++m_Stats.layoutRebuilds;
-        }
-        m_RebuildingLayout = false;
+    // Shallow roots first; roots of equal depth keep their queue order. Depths are taken once, before
+    // any rebuild moves things. m_LayoutWork keeps its capacity from frame to frame.
+    m_LayoutWork.clear();
+    for (auto& r : m_LayoutQueue) {
+        const int depth = r ? Depth(r->Owner()) : 0;
+        m_LayoutWork.push_back({depth, m_LayoutWork.size(), std::move(r)});
     }
-
+    m_LayoutQueue.clear();
+    std::sort(m_LayoutWork.begin(), m_LayoutWork.end(), [](const QueuedLayout& a, const QueuedLayout& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
+    m_RebuildingLayout = true;
+    for (const auto& q : m_LayoutWork) {
+        if (!q.rect || !q.rect->Owner().ActiveInHierarchy()) continue;
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*q.rect);
+        ++m_Stats.layoutRebuilds;
+    }
+    m_RebuildingLayout = false;
+    m_LayoutWork.clear();
 }
 
 void CanvasUpdateRegistry::PerformUpdate() {
@@ -89,7 +92,11 @@ void CanvasUpdateRegistry::PerformUpdate() {
     }
 
     if (!m_GraphicQueue.empty()) {
+        // The frame's queue is walked from a local vector, so graphics queued meanwhile wait for the
+        // next frame. The two vectors trade storage (m_GraphicWork holds the spare, empty), so
+        // neither allocates once grown; a nested update would only find no spare.
         std::vector<Ref<Graphic>> queue;
+        queue.swap(m_GraphicWork);
         queue.swap(m_GraphicQueue);
         for (const auto& g : queue) {
             if (!g) continue;
@@ -98,6 +105,8 @@ void CanvasUpdateRegistry::PerformUpdate() {
             g->Rebuild();
             ++m_Stats.graphicRebuilds;
         }
+        queue.clear();
+        m_GraphicWork.swap(queue);
     }
 }
 

@@ -52,6 +52,14 @@ private:
     std::vector<Canvas*> m_Canvases;
     std::vector<Ref<RectTransform>> m_LayoutQueue;
     std::vector<Ref<Graphic>> m_GraphicQueue;
+    // Storage reused by each frame's rebuild (empty between rebuilds; capacity kept).
+    struct QueuedLayout {
+        int depth = 0;
+        std::size_t order = 0;
+        Ref<RectTransform> rect;
+    };
+    std::vector<QueuedLayout> m_LayoutWork;
+    std::vector<Ref<Graphic>> m_GraphicWork;
     bool m_RebuildingLayout = false;
     std::uint64_t m_AtlasGeneration = 0;
     Stats m_Stats;

@@ -78,10 +78,20 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
     vh.AddTriangle(2, 3, 0);
 }
 
+namespace {
+VertexHelper& ScratchStream() {
+    thread_local VertexHelper vh;
+    return vh;
+}
+}  // namespace
+
 void Graphic::Rebuild() {
     if (!m_VerticesDirty) return;
     m_VerticesDirty = false;
+    // The vertex stream is this thread's scratch one, borrowed for the rebuild and handed back
+    // cleared with its capacity; a nested rebuild finds none to borrow and starts an empty one.
     VertexHelper vh;
+    vh.Swap(ScratchStream());
     OnPopulateMesh(vh);
     for (const auto& c : Owner().Components()) {
         auto* modifier = ComponentCast<IMeshModifier>(c.get());
@@ -90,6 +100,8 @@ void Graphic::Rebuild() {
         modifier->ModifyMesh(vh);
     }
     vh.FillMesh(m_Mesh);
+    vh.Clear();
+    vh.Swap(ScratchStream());
     m_DrawMeshStale = true;
     if (auto* rt = Runtime::TryCurrent()) rt->MarkRedraw();
 }

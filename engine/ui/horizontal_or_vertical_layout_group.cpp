@@ -92,8 +92,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float alignment = AlignmentOnAxis(axis);
     const bool alongOther = isVertical ^ (axis == 1);
     const float padding = static_cast<float>(axis == 0 ? m_Padding.Horizontal() : m_Padding.Vertical());
-    std::vector<RectTransform*> children = RectChildren();
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
+    const auto& rectChildren = RectChildren();
+    const std::size_t count = rectChildren.size();
+    // The children in arrangement order (last first when reversed), read in place.
+    auto childAt = [&](std::size_t k) { return rectChildren[reverseArrangement ? count - 1 - k : k]; };
     auto scaleOf = [&](const RectTransform& c) {
         return useScale ? (axis == 0 ? c.LocalScale().x : c.LocalScale().y) : 1.0f;
     };
@@ -101,7 +103,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
 
     if (alongOther) {
         const float inner = size - padding;
-        for (RectTransform* child : children) {
+        for (std::size_t k = 0; k < count; ++k) {
+            RectTransform* child = childAt(k);
             float min, preferred, flexible;
             ChildSizes(*child, axis, control, expand, min, preferred, flexible);
             const float scale = scaleOf(*child);
@@ -122,7 +125,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float minMaxLerp = 0;
     if (TotalMin(axis) != TotalPreferred(axis))
         minMaxLerp = Clamp01((size - TotalMin(axis)) / (TotalPreferred(axis) - TotalMin(axis)));
-    for (RectTransform* child : children) {
+    for (std::size_t k = 0; k < count; ++k) {
+        RectTransform* child = childAt(k);
         float min, preferred, flexible;
         ChildSizes(*child, axis, control, expand, min, preferred, flexible);
         const float scale = scaleOf(*child);

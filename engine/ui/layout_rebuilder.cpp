@@ -1,5 +1,7 @@
 #include "engine/ui/layout_rebuilder.h"
 
+#include <vector>
+
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/component_cast.h"
@@ -34,6 +36,20 @@ void Calculate(SceneObject& o, F&& action) {
     }
 }
 
+// Snapshots of children taken by Control, one block per level of the walk. Capacity is kept, so a
+// rebuild of a known tree allocates nothing.
+std::vector<Ref<SceneObject>>& ControlSnapshots() {
+    thread_local std::vector<Ref<SceneObject>> stack;
+    return stack;
+}
+
+// Drops a level's block on return (also when a controller throws).
+struct SnapshotScope {
+    std::vector<Ref<SceneObject>>& stack;
+    std::size_t base;
+    ~SnapshotScope() { stack.resize(base); }
+};
+
 template <class F>
 void Control(SceneObject& o, F&& action) {
     if (!o.ActiveInHierarchy()) return;
@@ -45,11 +61,16 @@ void Control(SceneObject& o, F&& action) {
         auto* l = ComponentCast<ILayoutController>(c.get());
         if (l && !ComponentCast<ILayoutSelfController>(c.get()) && Live(*c)) action(*l);
     }
-    // Children may be re-ordered or destroyed by a controller: walk a snapshot.
-    std::vector<Ref<SceneObject>> children;
-    children.reserve(o.Children().size());
-    for (const auto& child : o.Children()) children.emplace_back(child.get());
-    for (const auto& child : children) {
+    // Children may be re-ordered or destroyed by a controller: walk a snapshot, kept on this
+    // thread's snapshot stack (each level owns the entries from `base` up and drops them on return).
+    std::vector<Ref<SceneObject>>& stack = ControlSnapshots();
+    const std::size_t base = stack.size();
+    const SnapshotScope scope{stack, base};
+    for (const auto& child : o.Children()) stack.emplace_back(child.get());
+    const std::size_t end = stack.size();
+    for (std::size_t i = base; i < end; ++i) {
+        // Copied out: the recursion below may grow (and move) the stack.
+        const Ref<SceneObject> child = stack[i];
         if (child) Control(*child, action);
     }
 }

@@ -24,6 +24,11 @@ public:
         m_Vertices.clear();
         m_Indices.clear();
     }
+    // Trades contents (and storage) with `other`.
+    void Swap(VertexHelper& other) noexcept {
+        m_Vertices.swap(other.m_Vertices);
+        m_Indices.swap(other.m_Indices);
+    }
     int CurrentVertCount() const { return static_cast<int>(m_Vertices.size()); }
     int CurrentIndexCount() const { return static_cast<int>(m_Indices.size()); }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
@@ -139,6 +142,34 @@ TEST(Layout, HorizontalGroupSharesSurplusByFlexibleSizeAndSkipsIgnored) {
     EXPECT_FLOAT_EQ(RT(three).GetRect().width, 400);
     EXPECT_FLOAT_EQ(RT(three).AnchoredPosition().x, 300 + 200);
     EXPECT_FLOAT_EQ(RT(*row.FindChild("ignored")).GetRect().width, 100);
+}
+
+// Groups inside a group are laid out level by level; a reversed column puts its last row on top.
+TEST(Layout, ReversedColumnOfRowsPlacesEveryLevel) {
+    UiFixture f;
+    SceneObject& column = Child(f.Root(), "column", {300, 300});
+    VerticalLayoutGroup& v = column.AddComponent<VerticalLayoutGroup>();
+    v.childForceExpandHeight = false;
+    v.reverseArrangement = true;
+    std::vector<SceneObject*> rows;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& row = Child(column, "row" + std::to_string(i));
+        row.AddComponent<HorizontalLayoutGroup>();
+        for (int j = 0; j < 2; ++j) Child(row, "cell").AddComponent<LayoutElement>().SetPreferredSize({50, 40});
+        rows.push_back(&row);
+    }
+    f.runtime.Step();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const RectTransform& row = RT(*rows[static_cast<std::size_t>(i)]);
+        EXPECT_FLOAT_EQ(row.GetRect().width, 300);
+        EXPECT_FLOAT_EQ(row.GetRect().height, 40);
+        EXPECT_FLOAT_EQ(row.AnchoredPosition().y, -(40.0f * static_cast<float>(2 - i) + 20));
+        // Two cells share the row's 300: 150 each, centred at 75 and 225.
+        EXPECT_FLOAT_EQ(RT(*rows[static_cast<std::size_t>(i)]->Children()[0]).AnchoredPosition().x, 75);
+        EXPECT_FLOAT_EQ(RT(*rows[static_cast<std::size_t>(i)]->Children()[1]).AnchoredPosition().x, 225);
+        EXPECT_FLOAT_EQ(RT(*rows[static_cast<std::size_t>(i)]->Children()[1]).GetRect().height, 40);
+    }
 }
 
 }  // namespace
