@@ -154,7 +154,7 @@ TEST(Layout, ReversedColumnOfRowsPlacesEveryLevel) {
     std::vector<SceneObject*> rows;
     for (int i = 0; i < 3; ++i) {
         SceneObject& row = Child(column, "row" + std::to_string(i));
-        row.AddComponent<HorizontalLayoutGroup>();
+        row.AddComponent<HorizontalLayoutGroup>().childForceExpandHeight = false;  // rows stay 40 high
         for (int j = 0; j < 2; ++j) Child(row, "cell").AddComponent<LayoutElement>().SetPreferredSize({50, 40});
         rows.push_back(&row);
     }
