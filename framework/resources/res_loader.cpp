@@ -328,6 +328,9 @@ void ResLoader::UnloadImage(bool flag) {
 }
 
 void ResLoader::Recycle2Cache() {
+    // While the application quits nothing is released (ReleaseAllRes), so a loader going back to the
+    // pool then would still hold its names and hand them to its next user.
+    if (HostedSingleton::isApplicationQuit()) return;
     std::shared_ptr<ResLoader> self = weak_from_this().lock();
     if (self) ObjectPool<ResLoader>::S().Recycle(self);
 }

@@ -23,7 +23,7 @@ void AsyncTexture::Awake() {
 }
 
 void AsyncTexture::OnDestroy() {
-    if (m_ResLoader && !HostedSingleton::isApplicationQuit()) m_ResLoader->Recycle2Cache();
+    if (m_ResLoader) m_ResLoader->Recycle2Cache();
     m_ResLoader.reset();
 }
 

@@ -22,7 +22,7 @@ EffectMgr::EffectMgr() : THostedSingleton(engine::kHookNone) {}
 
 EffectMgr::~EffectMgr() {
     // While quitting a loader releases nothing, so it must not go back to the pool.
-    if (m_ResLoader && !HostedSingleton::isApplicationQuit()) m_ResLoader->Recycle2Cache();
+    if (m_ResLoader) m_ResLoader->Recycle2Cache();
 }
 
 void EffectMgr::OnSingletonInit() {
