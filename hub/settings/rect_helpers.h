@@ -22,14 +22,11 @@ inline engine::Tween DoHeight(engine::RectTransform& rect, float height, float s
 inline void SetWidth(engine::RectTransform& rect, float width) { rect.SetSizeDelta({width, rect.SizeDelta().y}); }
 inline void SetHeight(engine::RectTransform& rect, float height) { rect.SetSizeDelta({rect.SizeDelta().x, height}); }
 
-// Local x set at once (y and z kept). A rectangle fresh from its template keeps its template
-// placement through its first move, so the move is made twice: the second one counts.
+// Local x set at once (y and z kept).
 inline void SetLocalX(engine::Transform& t, float x) {
-    for (int i = 0; i < 2; ++i) {
-        engine::Vector3 p = t.LocalPosition();
-        p.x = x;
-        t.SetLocalPosition(p);
-    }
+    engine::Vector3 p = t.LocalPosition();
+    p.x = x;
+    t.SetLocalPosition(p);
 }
 
 }  // namespace hub
