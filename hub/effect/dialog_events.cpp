@@ -1,6 +1,8 @@
 #include "hub/effect/dialog_events.h"
 
 #include "hub/effect/effect_links.h"
+#include "hub/effect/outcome_of.h"
+#include "hub/event_helper.h"
 
 namespace hub::dialog_events {
 
@@ -13,52 +15,11 @@ void Log(const std::string& name, bool withDifficulty, GameDifficulty difficulty
     }
 }
 
-std::string Prefix(GameType type) {
-    switch (type) {
-        case GameType::ColorConnect: return "Connect";
-        case GameType::TwoDots: return "Dots";
-        case GameType::NumberPuzzle: return "Number";
-        case GameType::WordSearch: return "Search";
-        case GameType::WaterSort: return "WaterSort";
-        case GameType::Watermelon: return "Watermelon";
-        case GameType::Minesweeper: return "Minesweeper";
-        case GameType::Sudoku: return "Sudoku";
-        case GameType::TicTacToe: return "TICTACTOE";
-        case GameType::Game2048: return "NumberSlide";
-        case GameType::Solitaire: return "Solitaire";
-        case GameType::Snake: return "Snake";
-        case GameType::Memory: return "Memory";
-        case GameType::HiddenGhosts: return "HiddenGhost";
-        case GameType::Chess: return "Chess";
-        case GameType::ChessPuzzle: return "ChessPuzzle";
-        case GameType::Game4InRow: return "Row";
-        case GameType::DotsAndBoxs: return "DotsAndBoxes";
-        case GameType::WordGuess: return "Guess";
-        case GameType::DrawOneLine: return "Line";
-        case GameType::SoundMemory: return "Sound";
-        case GameType::Block: return "BLOCK";
-        case GameType::SeaBattle: return "SeaBattle";
-        case GameType::Yazy: return "YAZY";
-        case GameType::KnifeThrower: return "KnifeThrower";
-        case GameType::Ludo: return "LUDO";
-        case GameType::Checkers: return "CHECKERS";
-        default: return "";
-    }
-}
+std::string Prefix(GameType type) { return std::string(EventHelper::AnalyticsPrefix(type).value_or("")); }
 
 namespace {
 
-bool IsLevelGame(GameType type) {
-    switch (type) {
-        case GameType::ColorConnect:
-        case GameType::TwoDots:
-        case GameType::WordSearch:
-        case GameType::WaterSort:
-        case GameType::ChessPuzzle:
-        case GameType::DrawOneLine: return true;
-        default: return false;
-    }
-}
+bool IsLevelGame(GameType type) { return OutcomeOf(type) == Outcome::LevelPassed; }
 
 }  // namespace
 

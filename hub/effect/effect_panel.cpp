@@ -15,6 +15,7 @@
 #include "hub/effect/game_transition.h"
 #include "hub/effect/level_dialogs.h"
 #include "hub/effect/outcome_dialogs.h"
+#include "hub/effect/outcome_of.h"
 #include "hub/effect/page_transition.h"
 #include "hub/effect/prompts.h"
 
@@ -70,42 +71,6 @@ void EffectPanel::OnUIInit() {
 }
 
 namespace {
-
-// The dialog family of a game type (1 to 29).
-enum class Outcome { LevelPassed, Success, SuccessOrRevive, ScoreOrRevive, Score, WordGuess, Nothing, TwoPlayer };
-
-Outcome OutcomeOf(GameType type) {
-    switch (type) {
-        case GameType::ColorConnect:
-        case GameType::TwoDots:
-        case GameType::WordSearch:
-        case GameType::WaterSort:
-        case GameType::ChessPuzzle:
-        case GameType::DrawOneLine: return Outcome::LevelPassed;
-        case GameType::NumberPuzzle:
-        case GameType::Solitaire: return Outcome::Success;
-        case GameType::Minesweeper:
-        case GameType::Sudoku: return Outcome::SuccessOrRevive;
-        case GameType::Watermelon:
-        case GameType::SoundMemory:
-        case GameType::Block: return Outcome::ScoreOrRevive;
-        case GameType::Game2048:
-        case GameType::Snake:
-        case GameType::HiddenGhosts: return Outcome::Score;
-        case GameType::WordGuess: return Outcome::WordGuess;
-        case GameType::TicTacToe:
-        case GameType::Memory:
-        case GameType::Chess:
-        case GameType::Game4InRow:
-        case GameType::DotsAndBoxs:
-        case GameType::SeaBattle:
-        case GameType::Yazy:
-        case GameType::KnifeThrower:
-        case GameType::Ludo:
-        case GameType::Checkers: return Outcome::TwoPlayer;
-        default: return Outcome::Nothing;
-    }
-}
 
 template <class T>
 void Activate(const engine::Ref<T>& child) {
@@ -163,15 +128,7 @@ void EffectPanel::InitGameFinished(const GameConfig* config, GameType gameType, 
 }
 
 bool EffectPanel::CheckPassedPuzzle(const GameConfig* config, GameType gameType, GameDifficulty difficulty) {
-    switch (gameType) {
-        case GameType::ColorConnect:
-        case GameType::TwoDots:
-        case GameType::WordSearch:
-        case GameType::WaterSort:
-        case GameType::DrawOneLine:
-        case GameType::ChessPuzzle: break;
-        default: return false;
-    }
+    if (OutcomeOf(gameType) != Outcome::LevelPassed) return false;
     if (!config) {
         engine::log::Error("EffectPanel: no game list entry for {}; the all-levels check answers false",
                            fw::EnumToString(gameType));
