@@ -7,11 +7,11 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/runtime/enum_event_system.h"
 #include "framework/ui/tween_kit.h"
 #include "framework/ui/widgets/my_button.h"
 #include "framework/ui/widgets/my_tmp.h"
 #include "hub/effect/dialog_events.h"
+#include "hub/effect/dialog_exit.h"
 #include "hub/effect/effect_links.h"
 #include "hub/game_event.h"
 
@@ -132,15 +132,12 @@ void GameFinished::Log(dialog_events::Moment moment) const {
 }
 
 void GameFinished::OnHome() {
-    EffectServices().ToHome(_type);
-    fw::EnumEventSystem::S().Send(GameEvent::ToHome);
-    Owner().SetActive(false);
+    LeaveToHome(Owner(), _type);
     Log(dialog_events::Moment::Home);
 }
 
 void GameFinished::OnNext() {
-    fw::EnumEventSystem::S().Send(GameEvent::PlayAgain);
-    Owner().SetActive(false);
+    LeaveWith(Owner(), GameEvent::PlayAgain);
     Log(dialog_events::Moment::Next);
 }
 

@@ -8,11 +8,11 @@
 #include "engine/core/transform.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "framework/runtime/enum_event_system.h"
 #include "framework/ui/tween_kit.h"
 #include "framework/ui/widgets/my_button.h"
 #include "framework/ui/widgets/my_tmp.h"
 #include "hub/effect/dialog_events.h"
+#include "hub/effect/dialog_exit.h"
 #include "hub/effect/effect_links.h"
 #include "hub/game_event.h"
 
@@ -129,15 +129,12 @@ engine::Task<> GameOver::PlayEntry() {
 }
 
 void GameOver::OnHome() {
-    EffectServices().ToHome(_type);
-    fw::EnumEventSystem::S().Send(GameEvent::ToHome);
-    HideNode();
+    LeaveToHome(Owner(), _type);
     LogGameOver(_type, Moment::Home, _difficulty);
 }
 
 void GameOver::OnPlayAgain() {
-    fw::EnumEventSystem::S().Send(GameEvent::PlayAgain);
-    HideNode();
+    LeaveWith(Owner(), GameEvent::PlayAgain);
     LogGameOver(_type, Moment::Next, _difficulty);
 }
 

@@ -4,31 +4,40 @@
 #include <string>
 
 #include "engine/ui/canvas_group.h"
-#include "framework/runtime/enum_event_system.h"
 #include "framework/ui/tween_kit.h"
 #include "framework/ui/widgets/my_button.h"
 #include "hub/effect/dialog_events.h"
+#include "hub/effect/dialog_exit.h"
 #include "hub/effect/effect_links.h"
 #include "hub/game_event.h"
 
 namespace hub {
 
-namespace {
-
 using dialog_events::Log;
 using dialog_events::Moment;
 
-void LogPlayNext(GameType type, Moment moment, GameDifficulty difficulty) {
-    bool withDifficulty = false;
-    const std::string name = dialog_events::PlayNext(type, moment, withDifficulty);
-    Log(name, withDifficulty, difficulty);
+// ---- OutcomeDialog ----
+
+void OutcomeDialog::Start() {
+    if (home) home->AddListener([this] { OnHome(); });
+    if (next) next->AddListener([this] { OnNext(); });
 }
 
-void LogGameFailed(GameType type, Moment moment, GameDifficulty difficulty) {
-    Log(dialog_events::GameFailed(type, moment), moment == Moment::Shown, difficulty);
+void OutcomeDialog::Open(GameType type, GameDifficulty difficulty) {
+    ShowNode();
+    _type = type;
+    _difficulty = difficulty;
 }
 
-}  // namespace
+void OutcomeDialog::OnHome() {
+    LeaveToHome(Owner(), _type);
+    LogMoment(Moment::Home);
+}
+
+void OutcomeDialog::OnNext() {
+    LeaveWith(Owner(), GameEvent::PlayNext);
+    LogMoment(Moment::Next);
+}
 
 // ---- PlayNext ----
 
@@ -39,30 +48,16 @@ const engine::TypeInfo& PlayNext::StaticType() {
     return info;
 }
 
-void PlayNext::Start() {
-    if (home) home->AddListener([this] { OnHome(); });
-    if (next) next->AddListener([this] { OnNext(); });
-}
-
 void PlayNext::ShowPlayNext(GameType type, GameDifficulty difficulty) {
-    ShowNode();
-    _type = type;
-    _difficulty = difficulty;
+    Open(type, difficulty);
     EffectServices().PlaySound("game_suc_1");
-    LogPlayNext(_type, Moment::Shown, _difficulty);
+    LogMoment(Moment::Shown);
 }
 
-void PlayNext::OnHome() {
-    EffectServices().ToHome(_type);
-    fw::EnumEventSystem::S().Send(GameEvent::ToHome);
-    HideNode();
-    LogPlayNext(_type, Moment::Home, _difficulty);
-}
-
-void PlayNext::OnNext() {
-    fw::EnumEventSystem::S().Send(GameEvent::PlayNext);
-    HideNode();
-    LogPlayNext(_type, Moment::Next, _difficulty);
+void PlayNext::LogMoment(Moment moment) const {
+    bool withDifficulty = false;
+    const std::string name = dialog_events::PlayNext(_type, moment, withDifficulty);
+    Log(name, withDifficulty, _difficulty);
 }
 
 // ---- GameFailed ----
@@ -75,34 +70,18 @@ const engine::TypeInfo& GameFailed::StaticType() {
     return info;
 }
 
-void GameFailed::Start() {
-    if (home) home->AddListener([this] { OnHome(); });
-    if (next) next->AddListener([this] { OnNext(); });
-}
-
 void GameFailed::ShowGameFailed(GameType type, GameDifficulty difficulty) {
-    ShowNode();
+    Open(type, difficulty);
     EffectServices().PlaySound("game_failed");
     if (group) {
         group->SetAlpha(0);
         fw::TweenKit::DoFade(*group, 1, kFadeSeconds);
     }
-    _type = type;
-    _difficulty = difficulty;
-    LogGameFailed(_type, Moment::Shown, _difficulty);
+    LogMoment(Moment::Shown);
 }
 
-void GameFailed::OnHome() {
-    EffectServices().ToHome(_type);
-    fw::EnumEventSystem::S().Send(GameEvent::ToHome);
-    HideNode();
-    LogGameFailed(_type, Moment::Home, _difficulty);
-}
-
-void GameFailed::OnNext() {
-    fw::EnumEventSystem::S().Send(GameEvent::PlayNext);
-    HideNode();
-    LogGameFailed(_type, Moment::Next, _difficulty);
+void GameFailed::LogMoment(Moment moment) const {
+    Log(dialog_events::GameFailed(_type, moment), moment == Moment::Shown, _difficulty);
 }
 
 }  // namespace hub

@@ -8,6 +8,7 @@
 
 #include "engine/core/field_table.h"
 #include "engine/core/ref.h"
+#include "hub/effect/dialog_events.h"
 #include "hub/effect/effect_card.h"
 #include "hub/game_difficulty.h"
 #include "hub/game_type.h"
@@ -22,45 +23,47 @@ class MyButton;
 
 namespace hub {
 
-class PlayNext : public EffectCard {
-    TOVEX_COMPONENT_TYPE()
-
+// What the two share: the Home and Next buttons and the game they close.
+class OutcomeDialog : public EffectCard {
 public:
     engine::Ref<fw::MyButton> home;
     engine::Ref<fw::MyButton> next;
 
-    void ShowPlayNext(GameType type, GameDifficulty difficulty);
     void OnHome();
     void OnNext();
 
 protected:
     void Start() override;
+    // Shows the dialog for `type`; the caller plays its sound and logs the shown event.
+    void Open(GameType type, GameDifficulty difficulty);
+    virtual void LogMoment(dialog_events::Moment moment) const = 0;
 
-private:
     GameType _type = GameType::None;
     GameDifficulty _difficulty = GameDifficulty::None;
 };
 
-class GameFailed : public EffectCard {
+class PlayNext : public OutcomeDialog {
+    TOVEX_COMPONENT_TYPE()
+
+public:
+    void ShowPlayNext(GameType type, GameDifficulty difficulty);
+
+protected:
+    void LogMoment(dialog_events::Moment moment) const override;
+};
+
+class GameFailed : public OutcomeDialog {
     TOVEX_COMPONENT_TYPE()
 
 public:
     static constexpr float kFadeSeconds = 0.5f;
 
     engine::Ref<engine::CanvasGroup> group;
-    engine::Ref<fw::MyButton> home;
-    engine::Ref<fw::MyButton> next;
 
     void ShowGameFailed(GameType type, GameDifficulty difficulty);
-    void OnHome();
-    void OnNext();
 
 protected:
-    void Start() override;
-
-private:
-    GameType _type = GameType::None;
-    GameDifficulty _difficulty = GameDifficulty::None;
+    void LogMoment(dialog_events::Moment moment) const override;
 };
 
 }  // namespace hub
