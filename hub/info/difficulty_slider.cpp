@@ -5,9 +5,7 @@
 #include "engine/core/math_json.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/pointer_event_data.h"
-#include "engine/ui/rect_transform_utility.h"
 #include "framework/ui/tween_kit.h"
-#include "framework/ui/ui_mgr.h"
 
 namespace hub {
 
@@ -30,15 +28,7 @@ const engine::TypeInfo& DifficultySlider::StaticType() {
     return info;
 }
 
-void DifficultySlider::InitBounds() {
-    if (_initialized) return;
-    engine::RectTransform* area = content.Get();
-    if (!area) return;
-    _initialized = true;
-    const auto corners = area->LocalCorners();
-    _min = corners[0].x + BorderSize;
-    _max = corners[2].x - BorderSize + 8;
-}
+void DifficultySlider::InitBounds() { m_Track.Init(content.Get(), BorderSize, BorderSize - 8); }
 
 void DifficultySlider::SetValue(float val) {
     InitBounds();
@@ -48,15 +38,14 @@ void DifficultySlider::SetValue(float val) {
 }
 
 void DifficultySlider::UpdatePoint() {
-    const float range = maxValue - minValue;
-    const float x = _min + (range != 0 ? (_max - _min) * (value - minValue) / range : 0);
+    const float x = m_Track.XAt(value, minValue, maxValue);
     if (engine::RectTransform* knob = point.Get()) {
         engine::Vector3 p = knob->LocalPosition();
         p.x = x;
         knob->SetLocalPosition(p);
     }
     if (engine::RectTransform* bar = slider.Get()) {
-        bar->SetSizeDelta({x - _min + BorderSize, bar->SizeDelta().y});
+        bar->SetSizeDelta({x - m_Track.min + BorderSize, bar->SizeDelta().y});
     }
 }
 
@@ -84,12 +73,7 @@ void DifficultySlider::FollowTouch(engine::Vector2 screen) {
     InitBounds();
     engine::RectTransform* area = content.Get();
     if (!area) return;
-    fw::UIMgr* mgr = fw::UIMgr::S();
-    const engine::Camera* camera = mgr && mgr->uiRoot() ? mgr->uiRoot()->uiCamera() : nullptr;
-    engine::Vector2 local{};
-    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screen, camera, local);
-    const float x = std::clamp(local.x, _min, _max);
-    value = _max > _min ? minValue + (maxValue - minValue) * (x - _min) / (_max - _min) : minValue;
+    value = m_Track.ValueAt(m_Track.LocalX(*area, screen), minValue, maxValue);
     const engine::Color knob = UpdateColor();
     OnValueChanged.Invoke(value, knob);
     UpdatePoint();

@@ -13,6 +13,7 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "hub/ui/slider_track.h"
 
 namespace hub {
 
@@ -48,8 +49,8 @@ public:
     void SetValue(float val);
     engine::Color GetColor() const { return m_KnobColor; }
     bool touching() const { return _touch; }
-    float minX() const { return _min; }
-    float maxX() const { return _max; }
+    float minX() const { return m_Track.min; }
+    float maxX() const { return m_Track.max; }
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
@@ -66,8 +67,7 @@ private:
     void UpdatePoint();
     engine::Color UpdateColor();
 
-    float _min = 0, _max = 0;
-    bool _initialized = false;
+    SliderTrack m_Track;
     bool _touch = false;
     engine::Color m_KnobColor;
 };

@@ -5,9 +5,6 @@
 #include "engine/core/math_json.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/pointer_event_data.h"
-#include "engine/ui/rect_transform_utility.h"
-#include "framework/ui/ui_mgr.h"
-#include "framework/ui/ui_root.h"
 #include "hub/audio_helper.h"
 #include "hub/constants.h"
 #include "hub/settings/rect_helpers.h"
@@ -26,15 +23,7 @@ const engine::TypeInfo& SettingSlider::StaticType() {
     return info;
 }
 
-void SettingSlider::Init() {
-    if (_initialized) return;
-    engine::RectTransform* area = content.Get();
-    if (!area) return;
-    _initialized = true;
-    const auto corners = area->LocalCorners();
-    _min = corners[0].x + kBorder;
-    _max = corners[2].x - kBorder;
-}
+void SettingSlider::Init() { m_Track.Init(content.Get(), kBorder, kBorder); }
 
 void SettingSlider::SetValue(float v) {
     Init();
@@ -43,24 +32,18 @@ void SettingSlider::SetValue(float v) {
 }
 
 void SettingSlider::UpdateSlider() {
-    const float range = maxValue - minValue;
-    const float offset = range != 0 ? (_max - _min) * (value - minValue) / range : 0;
-    if (engine::Transform* handle = point.Get()) SetLocalX(*handle, _min + offset);
+    const float offset = m_Track.OffsetAt(value, minValue, maxValue);
+    if (engine::Transform* handle = point.Get()) SetLocalX(*handle, m_Track.min + offset);
     if (engine::RectTransform* bar = slider.Get()) bar->SetSizeDelta({offset + kBorder, bar->SizeDelta().y});
 }
 
 float SettingSlider::GetSliderValue(engine::Vector2 screenPoint) const {
-    engine::Vector2 local{};
-    if (engine::RectTransform* area = content.Get()) {
-        fw::UIMgr* mgr = fw::UIMgr::S();
-        const engine::Camera* camera = mgr && mgr->uiRoot() ? mgr->uiRoot()->uiCamera() : nullptr;
-        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, screenPoint, camera, local);
-    }
-    return std::clamp(local.x, _min, std::max(_min, _max));
+    if (engine::RectTransform* area = content.Get()) return m_Track.LocalX(*area, screenPoint);
+    return std::clamp(0.0f, m_Track.min, std::max(m_Track.min, m_Track.max));
 }
 
 void SettingSlider::UpdateValue(float x, bool released) {
-    value = _max > _min ? minValue + (maxValue - minValue) * (x - _min) / (_max - _min) : minValue;
+    value = m_Track.ValueAt(x, minValue, maxValue);
     OnValueChanged.Invoke(value, released);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
+#include "hub/ui/slider_track.h"
 
 namespace hub {
 
@@ -46,8 +47,8 @@ public:
     void HandlerTouch(engine::Vector2 screenPoint, bool released);
 
     bool touching() const { return _touch; }
-    float minX() const { return _min; }
-    float maxX() const { return _max; }
+    float minX() const { return m_Track.min; }
+    float maxX() const { return m_Track.max; }
 
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
@@ -58,9 +59,7 @@ protected:
     void Start() override { _touch = false; }
 
 private:
-    float _min = 0;
-    float _max = 0;
-    bool _initialized = false;
+    SliderTrack m_Track;
     bool _touch = false;
 };
 
