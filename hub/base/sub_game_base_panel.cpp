@@ -5,6 +5,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/time/time.h"
+#include "framework/ui/panel_arg.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
@@ -13,13 +14,6 @@ namespace hub {
 namespace {
 
 fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-template <class T>
-std::optional<T> ArgAt(const fw::PanelArgs& args, std::size_t i) {
-    if (i >= args.size()) return std::nullopt;
-    if (const T* v = std::any_cast<T>(&args[i])) return *v;
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -35,9 +29,9 @@ void SubGameBasePanel::OnPanelOpen(const fw::PanelArgs& args) {
     InitAdsEvent();
     // The navigation passes (entry, difficulty, model); anything else opens a game without them.
     if (args.size() != 3) engine::log::Error("{}: opened with {} arguments, not 3", Owner().Name(), args.size());
-    gameConfig = ArgAt<GameConfig>(args, 0);
-    difficulty = ArgAt<GameDifficulty>(args, 1).value_or(GameDifficulty::None);
-    gameModel = ArgAt<GameModel>(args, 2).value_or(GameModel::None);
+    gameConfig = fw::PanelArg<GameConfig>(args, 0);
+    difficulty = fw::PanelArg<GameDifficulty>(args, 1).value_or(GameDifficulty::None);
+    gameModel = fw::PanelArg<GameModel>(args, 2).value_or(GameModel::None);
     _gameTime = engine::Time::TimeSinceStart();
     Links().AddPlayGames(GetGameType());
 }

@@ -1,10 +1,9 @@
 #include "hub/help/help_panel.h"
 
-#include <any>
-
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "framework/runtime/i18n_mgr.h"
+#include "framework/ui/panel_arg.h"
 #include "framework/ui/panel_template_source.h"
 #include "framework/ui/ui_bind_table.h"
 #include "framework/ui/ui_mgr.h"
@@ -37,9 +36,7 @@ std::string HelpPanel::HelperResName(GameType type) {
 
 void HelpPanel::OnPanelOpen(const fw::PanelArgs& args) {
     fw::AbstractPanel::OnPanelOpen(args);
-    if (!args.empty()) {
-        if (const auto* config = std::any_cast<GameConfig>(&args[0])) _config = *config;
-    }
+    if (auto config = fw::PanelArg<GameConfig>(args, 0)) _config = *config;
     InitView();
     InitHelper();
     InitEvents();

@@ -9,6 +9,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 #include "framework/runtime/i18n_mgr.h"
+#include "framework/ui/panel_arg.h"
 #include "framework/ui/ui_bind_table.h"
 #include "framework/ui/ui_mgr.h"
 #include "hub/home/home_panel.h"
@@ -104,13 +105,6 @@ void MoveTo(engine::Component* c, engine::Vector2 p) {
 
 std::string Text(std::string_view key) { return fw::I18NMgr::S().GetCurrentLanguageStr(key); }
 
-template <class T>
-std::optional<T> ArgAt(const fw::PanelArgs& args, std::size_t i) {
-    if (i >= args.size()) return std::nullopt;
-    if (const T* v = std::any_cast<T>(&args[i])) return *v;
-    return std::nullopt;
-}
-
 }  // namespace
 
 const engine::TypeInfo& GameInfoPanel::StaticType() {
@@ -162,9 +156,9 @@ bool GameInfoPanel::AutoUIInit() {
 void GameInfoPanel::OnPanelOpen(const fw::PanelArgs& args) {
     fw::AbstractPanel::OnPanelOpen(args);
     FitSafeArea();
-    _config = ArgAt<GameConfig>(args, 0);
+    _config = fw::PanelArg<GameConfig>(args, 0);
     if (!_config) engine::log::Error("GameInfoPanel: opened without a game entry");
-    if (const auto d = ArgAt<GameDifficulty>(args, 1)) InitGameDifficulty(*d);
+    if (const auto d = fw::PanelArg<GameDifficulty>(args, 1)) InitGameDifficulty(*d);
     UpdateView();
     UpdateIcon();
     UpdateCanPlay();
