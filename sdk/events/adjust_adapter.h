@@ -6,21 +6,18 @@
 #include "engine/core/ref.h"
 #include "engine/vendor/attribution_sdk.h"
 #include "sdk/events/adjust_component.h"
-#include "sdk/events/base_event_report_adapter.h"
+#include "sdk/events/name_only_event_adapter.h"
 
 namespace sdk {
 
-class AdjustAdapter : public BaseEventReportAdapter {
+class AdjustAdapter : public NameOnlyEventAdapter {
 public:
+    using NameOnlyEventAdapter::ReportEvent;
+
     // Main thread: creates the scene object "Adjust" (kept across scenes) with the SDK's component.
     void Init(EventPlatform plat, std::string_view appId) override;
     // The event token; any thread.
     void ReportEvent(std::string_view eventName) override;
-    void ReportEvent(std::string_view, std::string_view, std::string_view) override {}
-    void ReportEvent(std::string_view, std::string_view, std::int32_t) override {}
-    void ReportEvent(std::string_view, std::string_view, double) override {}
-    void ReportEvent(std::string_view, std::string_view, std::int64_t) override {}
-    void ReportEvent(std::string_view, const EventArgs&) override {}
 
     // Any thread.
     void TrackAdRevenue(const engine::vendor::AttributionAdRevenue& revenue);

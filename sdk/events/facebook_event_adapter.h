@@ -2,20 +2,17 @@
 // The social adapter: activates the app with the social SDK at start and again on every resume
 // of the application, and logs name-only app events; reports with parameters do nothing.
 
-#include "sdk/events/base_event_report_adapter.h"
+#include "sdk/events/name_only_event_adapter.h"
 
 namespace sdk {
 
-class FacebookEventAdapter : public BaseEventReportAdapter {
+class FacebookEventAdapter : public NameOnlyEventAdapter {
 public:
+    using NameOnlyEventAdapter::ReportEvent;
+
     // Main thread (it adds a pause listener to the per-frame hook, kept for the app's life).
     void Init(EventPlatform plat, std::string_view appId) override;
     void ReportEvent(std::string_view eventName) override;
-    void ReportEvent(std::string_view, std::string_view, std::string_view) override {}
-    void ReportEvent(std::string_view, std::string_view, std::int32_t) override {}
-    void ReportEvent(std::string_view, std::string_view, double) override {}
-    void ReportEvent(std::string_view, std::string_view, std::int64_t) override {}
-    void ReportEvent(std::string_view, const EventArgs&) override {}
 
 private:
     // Activates at once when the SDK is initialised, else once its initialisation completes.
