@@ -10,14 +10,26 @@
 
 namespace tovex_test {
 
-inline bool PumpUntil(engine::Runtime& runtime, const std::function<bool()>& done, double realSeconds = 10) {
+// Runs `frame` until `done` holds or `realSeconds` of real time pass, yielding between frames;
+// answers whether `done` holds at the end.
+template <class Frame, class Done>
+bool PumpFramesUntil(Frame&& frame, Done&& done, double realSeconds = 10) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        runtime.Step(0.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (std::chrono::steady_clock::now() < end) {
+        if (done()) return true;
+        frame();
+        std::this_thread::yield();
     }
-    return true;
+    return done();
+}
+
+inline bool PumpUntil(engine::Runtime& runtime, const std::function<bool()>& done, double realSeconds = 10) {
+    return PumpFramesUntil(
+        [&runtime] {
+            runtime.Step(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        },
+        done, realSeconds);
 }
 
 // Runs zero-length frames for that long in real time (lets other threads do what they would do).

@@ -17,14 +17,15 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/render/render_types.h"
+#include "engine/resources/folders.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_types.h"
 #include "framework/ui/abstract_panel.h"
-#include "engine/resources/folders.h"
 #include "framework/ui/ui_bind_table.h"
 #include "framework/ui/ui_framework_types.h"
 #include "framework/ui/ui_mgr.h"
+#include "tests/support/pump.h"
 #include "tests/support/temp_dir.h"
 
 namespace panel_test {
@@ -153,13 +154,7 @@ protected:
     // Frames until `done` holds; loads finish on workers, so at most ten real seconds.
     template <class F>
     bool PumpUntil(F done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < limit) {
-            if (done()) return true;
-            m_Runtime.Step();
-            std::this_thread::yield();
-        }
-        return done();
+        return tovex_test::PumpFramesUntil([this] { m_Runtime.Step(); }, done);
     }
     template <class T>
     T* OpenAndShow(fw::PanelType band = fw::PanelType::Auto, fw::PanelArgs args = {}) {

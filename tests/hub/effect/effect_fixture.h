@@ -26,6 +26,8 @@
 #include "hub/effect/effect_panel_access.h"
 #include "hub/effect/effect_types.h"
 #include "hub/game_event.h"
+#include "tests/hub/shipped_content.h"
+#include "tests/support/pump.h"
 #include "tests/support/temp_dir.h"
 
 namespace effect_test {
@@ -74,10 +76,6 @@ private:
     Recorder& m_R;
 };
 
-inline std::filesystem::path ShippedUI() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../res/Resources/UI";
-}
-
 // Counts the game events sent on the bus while it lives.
 class GameEventLog {
 public:
@@ -107,7 +105,7 @@ protected:
         const std::filesystem::path ui = m_Dir / "Resources" / "UI";
         std::filesystem::create_directories(ui);
         for (const char* name : {"UIRoot.tpl.json", "EffectPanel.tpl.json"})
-            std::filesystem::copy_file(ShippedUI() / name, ui / name);
+            std::filesystem::copy_file(hub_test::SourceUI() / name, ui / name);
         engine::folders::SetApplicationFolder(m_Dir.Path());
         hub::SetEffectLinks(std::make_unique<RecordingLinks>(m_Rec));
     }
@@ -119,13 +117,7 @@ protected:
     // Frames until `done` holds; template loads finish on workers, so at most ten real seconds.
     template <class F>
     bool PumpUntil(F done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < limit) {
-            if (done()) return true;
-            m_Runtime.Step();
-            std::this_thread::yield();
-        }
-        return done();
+        return tovex_test::PumpFramesUntil([this] { m_Runtime.Step(); }, done);
     }
     hub::EffectPanel& Open() {
         hub::OpenEffectPanel();

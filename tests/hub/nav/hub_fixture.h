@@ -28,6 +28,8 @@
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
 #include "hub/nav/hub_pages.h"
+#include "tests/hub/shipped_content.h"
+#include "tests/support/pump.h"
 #include "tests/support/temp_dir.h"
 
 namespace hub_test {
@@ -95,21 +97,6 @@ public:
     void OpenHelper(const hub::GameConfig& c) override { lines.push_back("OpenHelper:" + c.type); }
 };
 
-inline hub::GameConfig Entry(int id, const std::string& type, int easy = 0, int medium = 0, int hard = 0) {
-    hub::GameConfig c;
-    c.id = id;
-    c.type = type;
-    c.title = type;
-    c.easy = easy;
-    c.medium = medium;
-    c.hard = hard;
-    return c;
-}
-
-inline std::filesystem::path SourceUI() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../res/Resources/UI";
-}
-
 class HubFixture : public testing::Test {
 protected:
     HubFixture() : m_Store(m_Dir / "prefs.db") {
@@ -142,13 +129,7 @@ protected:
     fw::UIMgr& Mgr() { return *fw::UIMgr::S(); }
     // Frames of 1/60 s until `done` holds (templates load on workers: at most ten real seconds).
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < limit) {
-            if (done()) return true;
-            m_Runtime.Step(1.0f / 60);
-            std::this_thread::yield();
-        }
-        return done();
+        return tovex_test::PumpFramesUntil([this] { m_Runtime.Step(1.0f / 60); }, done);
     }
     // `seconds` of frames of 1/60 s.
     void Advance(float seconds) {

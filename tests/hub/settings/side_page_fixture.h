@@ -29,24 +29,14 @@
 #include "hub/settings/page_services.h"
 #include "hub/settings/side_pages.h"
 #include "tests/framework/audio/audio_world.h"
+#include "tests/hub/shipped_content.h"
+#include "tests/support/pump.h"
 #include "tests/support/temp_dir.h"
 
 namespace side_test {
 
-inline std::filesystem::path SourceUI() {
-    return std::filesystem::path(__FILE__).parent_path() / "../../../res/Resources/UI";
-}
-
-inline hub::GameConfig Entry(int id, const std::string& type, int easy = 0, int medium = 0, int hard = 0) {
-    hub::GameConfig c;
-    c.id = id;
-    c.type = type;
-    c.title = type;
-    c.easy = easy;
-    c.medium = medium;
-    c.hard = hard;
-    return c;
-}
+using hub_test::Entry;
+using hub_test::SourceUI;
 
 class SidePageFixture : public testing::Test {
 protected:
@@ -108,13 +98,7 @@ protected:
         for (int i = 0, n = static_cast<int>(seconds * 60 + 0.5f); i < n; ++i) Frame();
     }
     bool PumpUntil(const std::function<bool()>& done) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < limit) {
-            if (done()) return true;
-            Frame();
-            std::this_thread::yield();
-        }
-        return done();
+        return tovex_test::PumpFramesUntil([this] { Frame(); }, done);
     }
     // Opens the page and runs until it is open, then one frame more (its children have started).
     template <class T>
