@@ -1,13 +1,13 @@
 #include "engine/ui/scroll_rect.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/scene_object.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas_update_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/scroll_math.h"
 #include "engine/ui/scrollbar.h"
 
 namespace engine {
@@ -29,34 +29,6 @@ const TypeInfo& ScrollRect::StaticType() {
                                      .Field("verticalScrollbar", &ScrollRect::m_VerticalBar);
     return info;
 }
-
-namespace {
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float& AtMut(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0) return 0;
-    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
-}
-
-// The smoothing spring used for elastic returns: critically damped, reaching the target in about
-// smoothTime seconds.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = dt > 0 ? (output - target) / dt : 0;
-    }
-    return output;
-}
-}  // namespace
 
 RectTransform& ScrollRect::ViewRect() const { return viewport ? *viewport.Get() : GetRectTransform(); }
 
@@ -100,15 +72,7 @@ void ScrollRect::EnsureLayout() {
 ScrollRect::Bounds ScrollRect::ContentBoundsInView() const {
     const RectTransform* c = content.Get();
     if (!c) return {};
-    const Matrix4x4 toView = ViewRect().WorldToLocal();
-    Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vector2 hi{-lo.x, -lo.y};
-    for (const Vector3& w : c->WorldCorners()) {
-        const Vector3 p = toView.MultiplyPoint(w);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return {lo, hi};
+    return BoundsInView(ViewRect().WorldToLocal(), c->WorldCorners());
 }
 
 void ScrollRect::UpdateBounds() {
@@ -116,38 +80,12 @@ void ScrollRect::UpdateBounds() {
     m_ViewBounds = {vr.min(), vr.max()};
     m_ContentBounds = ContentBoundsInView();
     if (!content) return;
-    // Content smaller than the view counts as the view's size, placed by its pivot.
-    const Vector2 pivot = content->Pivot();
-    Vector2 size = m_ContentBounds.Size(), centre = m_ContentBounds.Center();
-    const Vector2 excess = m_ViewBounds.Size() - size;
-    for (int a = 0; a < 2; ++a) {
-        if (At(excess, a) > 0) {
-            AtMut(centre, a) -= At(excess, a) * (At(pivot, a) - 0.5f);
-            AtMut(size, a) = At(m_ViewBounds.Size(), a);
-        }
-    }
-    m_ContentBounds = {centre - size * 0.5f, centre + size * 0.5f};
+    m_ContentBounds = FitContentToView(m_ViewBounds, m_ContentBounds, content->Pivot());
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
-    Vector2 offset;
-    if (movementType == MovementType::Unrestricted) return offset;
-    Vector2 lo = m_ContentBounds.min, hi = m_ContentBounds.max;
-    if (horizontal) {
-        lo.x += delta.x;
-        hi.x += delta.x;
-        const float maxOffset = m_ViewBounds.max.x - hi.x, minOffset = m_ViewBounds.min.x - lo.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
-    }
-    if (vertical) {
-        lo.y += delta.y;
-        hi.y += delta.y;
-        const float maxOffset = m_ViewBounds.max.y - hi.y, minOffset = m_ViewBounds.min.y - lo.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
-    }
-    return offset;
+    if (movementType == MovementType::Unrestricted) return {};
+    return EdgeOffset(m_ViewBounds, m_ContentBounds, delta, horizontal, vertical);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
@@ -218,33 +156,16 @@ void ScrollRect::LateUpdate() {
     const float dt = Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (dt > 0 && !m_Dragging && (offset != Vector2{} || m_Velocity != Vector2{})) {
-        Vector2 position = c->AnchoredPosition();
-        for (int axis = 0; axis < 2; ++axis) {
-            if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
-                float speed = At(m_Velocity, axis);
-                const float smooth = m_Scrolling ? elasticity * 3 : elasticity;
-                AtMut(position, axis) = SmoothDamp(At(c->AnchoredPosition(), axis),
-                                                At(c->AnchoredPosition(), axis) + At(offset, axis), speed, smooth, dt);
-                if (std::fabs(speed) < 1) speed = 0;
-                AtMut(m_Velocity, axis) = speed;
-            } else if (inertia) {
-                AtMut(m_Velocity, axis) *= std::pow(decelerationRate, dt);
-                if (std::fabs(At(m_Velocity, axis)) < 1) AtMut(m_Velocity, axis) = 0;
-                AtMut(position, axis) += At(m_Velocity, axis) * dt;
-            } else {
-                AtMut(m_Velocity, axis) = 0;
-            }
-        }
+        const ScrollMotion motion{movementType == MovementType::Elastic, inertia, m_Scrolling ? elasticity * 3 : elasticity,
+                                  decelerationRate};
+        Vector2 position = StepReleased(c->AnchoredPosition(), offset, m_Velocity, motion, dt);
         if (movementType == MovementType::Clamped) {
             offset = CalculateOffset(position - c->AnchoredPosition());
             position += offset;
         }
         SetContentAnchoredPosition(position);
     }
-    if (m_Dragging && inertia && dt > 0) {
-        const Vector2 newVelocity = (c->AnchoredPosition() - m_PrevPosition) / dt;
-        m_Velocity = Vector2::Lerp(m_Velocity, newVelocity, std::min(1.0f, dt * 10));
-    }
+    if (m_Dragging && inertia && dt > 0) m_Velocity = DragVelocity(m_Velocity, c->AnchoredPosition(), m_PrevPosition, dt);
     if (m_ViewBounds != m_PrevViewBounds || m_ContentBounds != m_PrevContentBounds || c->AnchoredPosition() != m_PrevPosition) {
         UpdateScrollbars();
         onValueChanged.Invoke(NormalizedPosition());
@@ -255,18 +176,11 @@ void ScrollRect::LateUpdate() {
     m_Scrolling = false;
 }
 
-float ScrollRect::HorizontalNormalizedPosition() {
+float ScrollRect::NormalizedAt(int axis) {
     UpdateBounds();
-    const float content = m_ContentBounds.Size().x, view = m_ViewBounds.Size().x;
-    if (content <= view || Approximately(content, view)) return m_ViewBounds.min.x > m_ContentBounds.min.x ? 1.0f : 0.0f;
-    return (m_ViewBounds.min.x - m_ContentBounds.min.x) / (content - view);
-}
-
-float ScrollRect::VerticalNormalizedPosition() {
-    UpdateBounds();
-    const float content = m_ContentBounds.Size().y, view = m_ViewBounds.Size().y;
-    if (content <= view || Approximately(content, view)) return m_ViewBounds.min.y > m_ContentBounds.min.y ? 1.0f : 0.0f;
-    return (m_ViewBounds.min.y - m_ContentBounds.min.y) / (content - view);
+    const float content = AxisOf(m_ContentBounds.Size(), axis), view = AxisOf(m_ViewBounds.Size(), axis);
+    return NormalizedScroll(AxisOf(m_ViewBounds.min, axis), AxisOf(m_ContentBounds.min, axis), content, view,
+                            content <= view || Approximately(content, view));
 }
 
 Vector2 ScrollRect::NormalizedPosition() { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
@@ -281,15 +195,15 @@ void ScrollRect::SetNormalized(float value, int axis) {
     if (!c) return;
     EnsureLayout();
     UpdateBounds();
-    const float hidden = At(m_ContentBounds.Size(), axis) - At(m_ViewBounds.Size(), axis);
-    const float contentMin = At(m_ViewBounds.min, axis) - value * hidden;
+    const float hidden = AxisOf(m_ContentBounds.Size(), axis) - AxisOf(m_ViewBounds.Size(), axis);
+    const float contentMin = AxisOf(m_ViewBounds.min, axis) - value * hidden;
     // Move the content (in the view's units) so that its lower edge lands there.
-    const float move = contentMin - At(m_ContentBounds.min, axis);
+    const float move = contentMin - AxisOf(m_ContentBounds.min, axis);
     if (std::fabs(move) <= 0.01f) return;
     Vector2 anchored = c->AnchoredPosition();
-    AtMut(anchored, axis) += move;
+    AxisOf(anchored, axis) += move;
     c->SetAnchoredPosition(anchored);
-    AtMut(m_Velocity, axis) = 0;
+    AxisOf(m_Velocity, axis) = 0;
     UpdateBounds();
 }
 
@@ -298,10 +212,10 @@ void ScrollRect::UpdateScrollbars() {
     m_UpdatingBars = true;
     auto update = [&](Scrollbar* bar, int axis, ScrollbarVisibility visibility) {
         if (!bar) return;
-        const float view = At(m_ViewBounds.Size(), axis), full = At(m_ContentBounds.Size(), axis);
-        bar->SetSize(full > 0 ? Clamp01(view / full) : 1.0f);
-        bar->SetValueWithoutNotify(axis == 0 ? HorizontalNormalizedPosition() : VerticalNormalizedPosition());
-        if (visibility == ScrollbarVisibility::AutoHide) bar->Owner().SetActive(full > view + 0.001f);
+        const float view = AxisOf(m_ViewBounds.Size(), axis), full = AxisOf(m_ContentBounds.Size(), axis);
+        bar->SetSize(ScrollbarSize(view, full));
+        bar->SetValueWithoutNotify(NormalizedAt(axis));
+        if (visibility == ScrollbarVisibility::AutoHide) bar->Owner().SetActive(ScrollbarNeeded(view, full));
     };
     update(m_HorizontalBar.Get(), 0, horizontalScrollbarVisibility);
     update(m_VerticalBar.Get(), 1, verticalScrollbarVisibility);

@@ -10,6 +10,7 @@
 #include "engine/core/listener_list.h"
 #include "engine/core/ref.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/ui/scroll_math.h"
 #include "engine/ui/ui_behaviour.h"
 
 namespace engine {
@@ -56,9 +57,9 @@ public:
 
     Vector2 NormalizedPosition();
     void SetNormalizedPosition(Vector2 v);
-    float HorizontalNormalizedPosition();
+    float HorizontalNormalizedPosition() { return NormalizedAt(0); }
     void SetHorizontalNormalizedPosition(float v) { SetNormalized(v, 0); }
-    float VerticalNormalizedPosition();
+    float VerticalNormalizedPosition() { return NormalizedAt(1); }
     void SetVerticalNormalizedPosition(float v) { SetNormalized(v, 1); }
 
     void OnInitializePotentialDrag(PointerEventData& e) override;
@@ -73,17 +74,13 @@ protected:
     void LateUpdate() override;
 
 private:
-    struct Bounds {
-        Vector2 min, max;
-        Vector2 Size() const { return max - min; }
-        Vector2 Center() const { return (min + max) * 0.5f; }
-        bool operator==(const Bounds&) const = default;
-    };
+    using Bounds = ScrollBounds;
     RectTransform& ViewRect() const;
     void UpdateBounds();
     Bounds ContentBoundsInView() const;
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 position);
+    float NormalizedAt(int axis);
     void SetNormalized(float value, int axis);
     void UpdateScrollbars();
     void OnScrollbar(int axis, float value);

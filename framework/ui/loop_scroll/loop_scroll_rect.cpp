@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/delegate.h"
 #include "engine/core/log.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
+#include "engine/ui/scroll_math.h"
 #include "engine/ui/scrollbar.h"
 #include "framework/runtime/pools/scene_object_pool_group.h"
 #include "framework/runtime/pools/scene_object_pool_mgr.h"
@@ -56,32 +56,8 @@ const engine::TypeInfo& LoopScrollRect::StaticType() {
 namespace {
 constexpr const char* kDefaultPoolName = "abs";
 
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float& AtMut(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0) return 0;
-    return (1 - (1 / ((std::fabs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
-}
-
 RectTransform* RectOf(SceneObject* o) { return o ? dynamic_cast<RectTransform*>(&o->GetTransform()) : nullptr; }
 }  // namespace
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2 / smoothTime;
-    const float x = omega * dt;
-    const float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * exp;
-    float output = target + (change + temp) * exp;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = 0;
-    }
-    return output;
-}
 
 LoopScrollRect::~LoopScrollRect() = default;
 
@@ -278,15 +254,7 @@ void LoopScrollRect::EnsureLayout() {
 LoopScrollRect::Bounds LoopScrollRect::ContentBoundsInView() const {
     const RectTransform* c = m_Content.Get();
     if (!c) return {};
-    const engine::Matrix4x4 toView = ViewRect().WorldToLocal();
-    Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vector2 hi{-lo.x, -lo.y};
-    for (const engine::Vector3& w : c->WorldCorners()) {
-        const engine::Vector3 p = toView.MultiplyPoint(w);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return {lo, hi};
+    return engine::BoundsInView(ViewRect().WorldToLocal(), c->WorldCorners());
 }
 
 bool LoopScrollRect::UpdateBounds(bool updateItems) {
@@ -300,39 +268,13 @@ bool LoopScrollRect::UpdateBounds(bool updateItems) {
         EnsureLayout();
         m_ContentBounds = ContentBoundsInView();
     }
-    // Content smaller than the view counts as the view's size, placed by its pivot.
-    const Vector2 pivot = m_Content->Pivot();
-    Vector2 size = m_ContentBounds.Size(), centre = m_ContentBounds.Center();
-    const Vector2 excess = m_ViewBounds.Size() - size;
-    for (int a = 0; a < 2; ++a) {
-        if (At(excess, a) > 0) {
-            AtMut(centre, a) -= At(excess, a) * (At(pivot, a) - 0.5f);
-            AtMut(size, a) = At(m_ViewBounds.Size(), a);
-        }
-    }
-    m_ContentBounds = {centre - size * 0.5f, centre + size * 0.5f};
+    m_ContentBounds = engine::FitContentToView(m_ViewBounds, m_ContentBounds, m_Content->Pivot());
     return changed;
 }
 
 Vector2 LoopScrollRect::CalculateOffset(Vector2 delta) const {
-    Vector2 offset;
-    if (m_MovementType == MovementType::Unrestricted) return offset;
-    Vector2 lo = m_ContentBounds.min, hi = m_ContentBounds.max;
-    if (m_Horizontal) {
-        lo.x += delta.x;
-        hi.x += delta.x;
-        const float maxOffset = m_ViewBounds.max.x - hi.x, minOffset = m_ViewBounds.min.x - lo.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
-    }
-    if (m_Vertical) {
-        lo.y += delta.y;
-        hi.y += delta.y;
-        const float maxOffset = m_ViewBounds.max.y - hi.y, minOffset = m_ViewBounds.min.y - lo.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
-    }
-    return offset;
+    if (m_MovementType == MovementType::Unrestricted) return {};
+    return engine::EdgeOffset(m_ViewBounds, m_ContentBounds, delta, m_Horizontal, m_Vertical);
 }
 
 void LoopScrollRect::SetContentAnchoredPosition(Vector2 position) {
@@ -350,7 +292,7 @@ void LoopScrollRect::SetContentAnchoredPosition(Vector2 position) {
 bool LoopScrollRect::Extrapolate(int axis, float& element, float& total) const {
     const int cells = itemTypeEnd - itemTypeStart;
     if (totalCount < 1 || cells <= 0 || !m_Content || m_Content->Owner().ChildCount() == 0) return false;
-    element = At(m_ContentBounds.Size(), axis) / static_cast<float>(cells);
+    element = engine::AxisOf(m_ContentBounds.Size(), axis) / static_cast<float>(cells);
     total = element * static_cast<float>(totalCount);
     return true;
 }
@@ -361,8 +303,7 @@ float LoopScrollRect::horizontalNormalizedPosition() {
     if (!Extrapolate(0, e, total)) return 0.5f;
     const float offset = m_ContentBounds.min.x - e * static_cast<float>(itemTypeStart);
     const float view = m_ViewBounds.Size().x;
-    if (total <= view) return m_ViewBounds.min.x > offset ? 1.0f : 0.0f;
-    return (m_ViewBounds.min.x - offset) / (total - view);
+    return engine::NormalizedScroll(m_ViewBounds.min.x, offset, total, view, total <= view);
 }
 
 float LoopScrollRect::verticalNormalizedPosition() {
@@ -371,8 +312,7 @@ float LoopScrollRect::verticalNormalizedPosition() {
     if (!Extrapolate(1, e, total)) return 0.5f;
     const float offset = m_ContentBounds.max.y + e * static_cast<float>(itemTypeStart);
     const float view = m_ViewBounds.Size().y;
-    if (total <= view) return offset > m_ViewBounds.max.y ? 1.0f : 0.0f;
-    return (offset - m_ViewBounds.max.y) / (total - view);
+    return engine::NormalizedScroll(offset, m_ViewBounds.max.y, total, view, total <= view);
 }
 
 Vector2 LoopScrollRect::normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
@@ -389,7 +329,7 @@ void LoopScrollRect::SetNormalizedPosition(float value, int axis) {
     UpdateBounds(false);
     float e = 0, total = 0;
     if (!Extrapolate(axis, e, total)) return;
-    const float hidden = total - At(m_ViewBounds.Size(), axis);
+    const float hidden = total - engine::AxisOf(m_ViewBounds.Size(), axis);
     const float start = e * static_cast<float>(itemTypeStart);
     // Where the content's leading edge must lie for `value`, minus where it lies now.
     const float move = axis == 0 ? (m_ViewBounds.min.x - value * hidden + start) - m_ContentBounds.min.x
@@ -399,7 +339,7 @@ void LoopScrollRect::SetNormalizedPosition(float value, int axis) {
     if (axis == 0) local.x += move;
     else local.y += move;
     c->SetLocalPosition(local);
-    AtMut(m_Velocity, axis) = 0;
+    engine::AxisOf(m_Velocity, axis) = 0;
     // A jump (a scroll bar moved far) gets the rows of its window at once, one row per end per
     // bounds update; the cap only guards against rows that never settle.
     constexpr int kMaxFillSteps = 4096;
@@ -439,11 +379,11 @@ void LoopScrollRect::UpdateScrollbars() {
     auto update = [&](engine::Scrollbar* bar, int axis, ScrollbarVisibility visibility) {
         if (!bar) return;
         float e = 0, total = 0;
-        const float view = At(m_ViewBounds.Size(), axis);
+        const float view = engine::AxisOf(m_ViewBounds.Size(), axis);
         const bool known = Extrapolate(axis, e, total);
-        bar->SetSize(known && total > 0 ? engine::Clamp01(view / total) : 1.0f);
+        bar->SetSize(known ? engine::ScrollbarSize(view, total) : 1.0f);
         bar->SetValueWithoutNotify(axis == 0 ? horizontalNormalizedPosition() : verticalNormalizedPosition());
-        if (visibility != ScrollbarVisibility::Permanent) bar->Owner().SetActive(known && total > view + 0.001f);
+        if (visibility != ScrollbarVisibility::Permanent) bar->Owner().SetActive(known && engine::ScrollbarNeeded(view, total));
     };
     update(m_HorizontalScrollbar.Get(), 0, m_HorizontalScrollbarVisibility);
     update(m_VerticalScrollbar.Get(), 1, m_VerticalScrollbarVisibility);
@@ -505,8 +445,8 @@ void LoopScrollRect::OnDrag(engine::PointerEventData& e) {
     const Vector2 offset = CalculateOffset(position - m_Content->AnchoredPosition());
     position += offset;
     if (m_MovementType == MovementType::Elastic) {
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, m_ViewBounds.Size().x) * rubberScale;
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, m_ViewBounds.Size().y) * rubberScale;
+        if (offset.x != 0) position.x -= engine::RubberDelta(offset.x, m_ViewBounds.Size().x) * rubberScale;
+        if (offset.y != 0) position.y -= engine::RubberDelta(offset.y, m_ViewBounds.Size().y) * rubberScale;
     }
     SetContentAnchoredPosition(position);
 }
@@ -535,32 +475,15 @@ void LoopScrollRect::LateUpdate() {
     const float dt = engine::Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset({});
     if (dt > 0 && !m_Dragging && (offset != Vector2{} || m_Velocity != Vector2{})) {
-        Vector2 position = c->AnchoredPosition();
-        for (int axis = 0; axis < 2; ++axis) {
-            if (m_MovementType == MovementType::Elastic && At(offset, axis) != 0) {
-                float speed = At(m_Velocity, axis);
-                AtMut(position, axis) = SmoothDamp(At(c->AnchoredPosition(), axis), At(c->AnchoredPosition(), axis) + At(offset, axis),
-                                                   speed, m_Elasticity, dt);
-                if (std::fabs(speed) < 1) speed = 0;
-                AtMut(m_Velocity, axis) = speed;
-            } else if (m_Inertia) {
-                AtMut(m_Velocity, axis) *= std::pow(m_DecelerationRate, dt);
-                if (std::fabs(At(m_Velocity, axis)) < 1) AtMut(m_Velocity, axis) = 0;
-                AtMut(position, axis) += At(m_Velocity, axis) * dt;
-            } else {
-                AtMut(m_Velocity, axis) = 0;
-            }
-        }
+        const engine::ScrollMotion motion{m_MovementType == MovementType::Elastic, m_Inertia, m_Elasticity, m_DecelerationRate};
+        Vector2 position = engine::StepReleased(c->AnchoredPosition(), offset, m_Velocity, motion, dt);
         if (m_MovementType == MovementType::Clamped) {
             offset = CalculateOffset(position - c->AnchoredPosition());
             position += offset;
         }
         SetContentAnchoredPosition(position);
     }
-    if (m_Dragging && m_Inertia && dt > 0) {
-        const Vector2 newVelocity = (c->AnchoredPosition() - m_PrevPosition) / dt;
-        m_Velocity = Vector2::Lerp(m_Velocity, newVelocity, std::min(1.0f, dt * 10));
-    }
+    if (m_Dragging && m_Inertia && dt > 0) m_Velocity = engine::DragVelocity(m_Velocity, c->AnchoredPosition(), m_PrevPosition, dt);
     if (m_ViewBounds != m_PrevViewBounds || m_ContentBounds != m_PrevContentBounds || c->AnchoredPosition() != m_PrevPosition ||
         itemTypeStart != m_PrevItemTypeStart || itemTypeEnd != m_PrevItemTypeEnd) {
         UpdateScrollbars();

@@ -18,6 +18,7 @@
 #include "engine/core/listener_list.h"
 #include "engine/core/ref.h"
 #include "engine/ui/event_handlers.h"
+#include "engine/ui/scroll_math.h"
 #include "engine/ui/ui_behaviour.h"
 #include "framework/runtime/pools/scene_object_pool_group.h"
 
@@ -29,10 +30,6 @@ class Scrollbar;
 }  // namespace engine
 
 namespace fw {
-
-// The critically damped spring of elastic edges: moves `current` toward `target` over about
-// `smoothTime` seconds; `velocity` (units per second) is read and updated.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 
 class LoopScrollRect : public engine::UIBehaviour,
                        public engine::IInitializePotentialDragHandler,
@@ -53,12 +50,7 @@ public:
     // Fills a cell with the data of `index`.
     using CellUpdateDelegate = std::function<void(engine::RectTransform& cell, int index)>;
 
-    struct Bounds {
-        engine::Vector2 min, max;
-        engine::Vector2 Size() const { return max - min; }
-        engine::Vector2 Center() const { return (min + max) * 0.5f; }
-        bool operator==(const Bounds&) const = default;
-    };
+    using Bounds = engine::ScrollBounds;
 
     engine::Ref<engine::SceneObject> m_TemplateObject;
     CellTemplateDelegate cellTemplateDelegate;
