@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${TOVEX_JOBS:-$(nproc)}
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
