@@ -12,6 +12,10 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/component_cast.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -61,6 +65,113 @@ bool ToNumber(const std::string& s, double& out) {
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 
+// The words of one step after "at <time> <action>", and what the action's parser fills in.
+struct StepWords {
+    std::string_view action;
+    std::vector<std::string> args;
+    ScriptStep& step;
+    std::size_t count() const { return args.size(); }
+};
+
+// Takes a trailing "finger N" off the arguments.
+std::string TakeFinger(StepWords& w) {
+    if (w.count() < 2 || w.args[w.count() - 2] != "finger") return {};
+    double n = 0;
+    if (!ToNumber(w.args.back(), n) || n < 0 || n > 99 || n != std::floor(n)) return "a finger is a number from 0 to 99";
+    w.step.pointer = static_cast<int>(n);
+    w.args.resize(w.count() - 2);
+    return {};
+}
+
+// Reads points (node names, or x y pairs, offsets after a node) and, when `withSeconds`, an odd
+// last number as seconds.
+std::string TakePath(StepWords& w, bool withSeconds) {
+    std::vector<double> numbers;
+    std::vector<ScriptPoint>& path = w.step.path;
+    const auto flush = [&](bool last) -> std::string {
+        if (last && withSeconds && numbers.size() % 2 == 1) {
+            if (numbers.back() < 0) return "a gesture cannot take negative time";
+            w.step.duration = static_cast<float>(numbers.back());
+            numbers.pop_back();
+        }
+        if (numbers.size() % 2 == 1) return "numbers of a point come in x y pairs";
+        // Pairs after a node are offsets from it; pairs before any node are reference points.
+        for (std::size_t k = 0; k < numbers.size(); k += 2) {
+            const Vector2 v{static_cast<float>(numbers[k]), static_cast<float>(numbers[k + 1])};
+            path.push_back({path.empty() ? std::string() : path.back().node, v});
+        }
+        numbers.clear();
+        return {};
+    };
+    for (const std::string& word : w.args) {
+        double v = 0;
+        if (ToNumber(word, v)) {
+            numbers.push_back(v);
+            continue;
+        }
+        if (std::string e = flush(false); !e.empty()) return e;
+        path.push_back({word, {}});
+    }
+    return flush(true);
+}
+
+using ActionParser = std::string (*)(StepWords&);
+
+std::string ParseTap(StepWords& w) {
+    if (std::string e = TakeFinger(w); !e.empty()) return e;
+    const bool oneWord = w.count() == 1;
+    if ((w.count() != 2 && !oneWord) || !TakePath(w, false).empty() || w.step.path.size() != 1) {
+        return std::string(w.action) + " takes x y or a node name, then optionally finger N";
+    }
+    return {};
+}
+
+std::string ParseDrag(StepWords& w) {
+    if (std::string e = TakeFinger(w); !e.empty()) return e;
+    if (std::string e = TakePath(w, true); !e.empty()) return e;
+    if (w.step.path.size() < 2) {
+        return "drag takes x0 y0 x1 y1 [seconds], a node then dx dy [seconds], or a path of nodes and x y points";
+    }
+    return {};
+}
+
+std::string ParseRelease(StepWords& w) {
+    if (std::string e = TakeFinger(w); !e.empty()) return e;
+    return w.count() == 0 ? std::string() : "release takes no point, only optionally finger N";
+}
+
+std::string ParseKey(StepWords& w) {
+    if (w.count() != 1) return "key takes one key name";
+    w.step.keyCode = SDL_GetKeyFromName(w.args[0].c_str());
+    if (w.step.keyCode == SDLK_UNKNOWN) return "unknown key \"" + w.args[0] + "\"";
+    w.step.text = w.args[0];
+    return {};
+}
+
+std::string ParseOneWord(StepWords& w, const char* what) {
+    if (w.count() != 1) return what;
+    w.step.text = w.args[0];
+    return {};
+}
+
+struct Action {
+    std::string_view name;
+    ScriptStep::Kind kind;
+    ActionParser parse;
+};
+
+const Action kActions[] = {
+    {"tap", ScriptStep::Kind::Tap, ParseTap},
+    {"press", ScriptStep::Kind::Press, ParseTap},
+    {"drag", ScriptStep::Kind::Drag, ParseDrag},
+    {"release", ScriptStep::Kind::Release, ParseRelease},
+    {"key", ScriptStep::Kind::Key, ParseKey},
+    {"text", ScriptStep::Kind::Text, [](StepWords& w) { return ParseOneWord(w, "text takes one (quoted) text"); }},
+    {"screenshot", ScriptStep::Kind::Screenshot, [](StepWords& w) { return ParseOneWord(w, "screenshot takes one path"); }},
+    {"scroll", ScriptStep::Kind::Scroll, [](StepWords& w) { return ParseOneWord(w, "scroll takes one node name"); }},
+    {"read", ScriptStep::Kind::Read, [](StepWords& w) { return ParseOneWord(w, "read takes one node name"); }},
+};
+
 // Reference pixels (origin top-left) to screen pixels (origin bottom-left).
 Vector2 ToScreen(Vector2 ref, Vector2 screen) {
     return {ref.x / kReferenceWidth * screen.x, (kReferenceHeight - ref.y) / kReferenceHeight * screen.y};
@@ -73,6 +184,8 @@ SceneObject* FindNode(const Runtime& runtime, const std::string& path) {
     SceneObject* root = scene.FindRoot(path.substr(0, slash));
     return root ? root->Find(path.substr(slash + 1)) : nullptr;
 }
+
+std::string PointerName(int pointer) { return pointer < 0 ? std::string("the mouse") : "finger " + std::to_string(pointer); }
 
 }  // namespace
 
@@ -97,55 +210,11 @@ Result<std::vector<ScriptStep>> ParseInputScript(std::string_view text, const st
         if (w.size() < 3 || w[0] != "at" || !ToNumber(w[1], step.time) || step.time < 0) {
             return fail("expected \"at <seconds> <action> ...\"");
         }
-        const std::string& action = w[2];
-        const std::size_t n = w.size() - 3;  // arguments
-        double v[5] = {};
-        const auto numbers = [&](std::size_t first, std::size_t count) {
-            for (std::size_t k = 0; k < count; ++k) {
-                if (!ToNumber(w[first + k], v[k])) return false;
-            }
-            return true;
-        };
-        if (action == "tap") {
-            step.kind = ScriptStep::Kind::Tap;
-            if (n == 2 && numbers(3, 2)) {
-                step.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
-            } else if (n == 1) {
-                step.node = w[3];
-            } else {
-                return fail("tap takes x y or a node name");
-            }
-        } else if (action == "drag") {
-            step.kind = ScriptStep::Kind::Drag;
-            if ((n == 4 || n == 5) && numbers(3, n)) {
-                step.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
-                step.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
-                if (n == 5) step.duration = static_cast<float>(v[4]);
-            } else if ((n == 3 || n == 4) && numbers(4, n - 1)) {
-                step.node = w[3];
-                step.to = {static_cast<float>(v[0]), static_cast<float>(v[1])};
-                if (n == 4) step.duration = static_cast<float>(v[2]);
-            } else {
-                return fail("drag takes x0 y0 x1 y1 [seconds] or a node name, dx dy [seconds]");
-            }
-            if (step.duration < 0) return fail("a drag cannot take negative time");
-        } else if (action == "key") {
-            step.kind = ScriptStep::Kind::Key;
-            if (n != 1) return fail("key takes one key name");
-            step.keyCode = SDL_GetKeyFromName(w[3].c_str());
-            if (step.keyCode == SDLK_UNKNOWN) return fail("unknown key \"" + w[3] + "\"");
-            step.text = w[3];
-        } else if (action == "text") {
-            step.kind = ScriptStep::Kind::Text;
-            if (n != 1) return fail("text takes one (quoted) text");
-            step.text = w[3];
-        } else if (action == "screenshot") {
-            step.kind = ScriptStep::Kind::Screenshot;
-            if (n != 1) return fail("screenshot takes one path");
-            step.text = w[3];
-        } else {
-            return fail("unknown action \"" + action + "\"");
-        }
+        const auto action = std::find_if(std::begin(kActions), std::end(kActions), [&](const Action& a) { return a.name == w[2]; });
+        if (action == std::end(kActions)) return fail("unknown action \"" + w[2] + "\"");
+        step.kind = action->kind;
+        StepWords words{action->name, {w.begin() + 3, w.end()}, step};
+        if (std::string why = action->parse(words); !why.empty()) return fail(why);
         steps.push_back(std::move(step));
     }
     std::stable_sort(steps.begin(), steps.end(), [](const ScriptStep& a, const ScriptStep& b) { return a.time < b.time; });
@@ -167,6 +236,11 @@ ScriptPlayer::ScriptPlayer(Runtime& runtime, std::vector<ScriptStep> steps, Scre
 
 ScriptPlayer::~ScriptPlayer() { m_Runtime.RemovePhaseHook(m_Hook); }
 
+bool ScriptPlayer::Finished() const {
+    if (m_Next < m_Steps.size()) return false;
+    return std::all_of(m_Down.begin(), m_Down.end(), [](const auto& down) { return down.second.held; });
+}
+
 double ScriptPlayer::EndTime() const {
     double end = 0;
     for (const ScriptStep& s : m_Steps) end = std::max(end, s.time + (s.kind == ScriptStep::Kind::Drag ? s.duration : 0));
@@ -175,7 +249,6 @@ double ScriptPlayer::EndTime() const {
 
 void ScriptPlayer::Begin(const ScriptStep& step, std::size_t index, double now) {
     InputSink* sink = m_Runtime.Service<InputHub>().Sink();
-    const Vector2 screen = m_Runtime.ScreenPixels();
     switch (step.kind) {
         case ScriptStep::Kind::Screenshot:
             if (m_Screenshot) m_Screenshot(step.text);
@@ -189,47 +262,116 @@ void ScriptPlayer::Begin(const ScriptStep& step, std::size_t index, double now) 
                 sink->OnKey({step.keyCode, false, false});
             }
             return;
+        case ScriptStep::Kind::Scroll: Scroll(step); return;
+        case ScriptStep::Kind::Read: Read(step); return;
+        case ScriptStep::Kind::Release: {
+            auto down = m_Down.find(step.pointer);
+            if (down == m_Down.end()) {
+                log::Error("Script line {}: {} is not down", step.line, PointerName(step.pointer));
+                return;
+            }
+            if (sink) sink->OnPointer({PointerAction::Up, step.pointer, down->second.at, false});
+            m_Down.erase(down);
+            return;
+        }
         case ScriptStep::Kind::Tap:
-        case ScriptStep::Kind::Drag: break;
+        case ScriptStep::Kind::Press:
+        case ScriptStep::Kind::Drag: BeginGesture(step, index, now); return;
     }
-    Vector2 from;
-    if (!step.node.empty()) {
-        SceneObject* node = FindNode(m_Runtime, step.node);
+}
+
+void ScriptPlayer::BeginGesture(const ScriptStep& step, std::size_t index, double now) {
+    if (m_Down.contains(step.pointer)) {
+        log::Error("Script line {}: {} is already down", step.line, PointerName(step.pointer));
+        return;
+    }
+    const Vector2 screen = m_Runtime.ScreenPixels();
+    const Vector2 scale{screen.x / kReferenceWidth, screen.y / kReferenceHeight};
+    Gesture g;
+    g.step = index;
+    g.start = now;
+    g.held = step.kind == ScriptStep::Kind::Press;
+    for (const ScriptPoint& point : step.path) {
+        if (point.node.empty()) {
+            g.path.push_back(ToScreen(point.offset, screen));
+            continue;
+        }
+        SceneObject* node = FindNode(m_Runtime, point.node);
         const auto& locate = m_Runtime.Service<InputHub>().GetLocator();
         const std::optional<Vector2> at = node && locate ? locate(*node) : std::nullopt;
         if (!at) {
-            log::Error("Script line {}: no node \"{}\" on screen", step.line, step.node);
+            log::Error("Script line {}: no node \"{}\" on screen", step.line, point.node);
             return;
         }
-        from = *at;
-    } else {
-        from = ToScreen(step.from, screen);
+        g.path.push_back(*at + Vector2{point.offset.x * scale.x, -point.offset.y * scale.y});
     }
-    Vector2 to = from;
+    float length = 0;
+    for (std::size_t k = 0; k < g.path.size(); ++k) {
+        if (k > 0) length += Vector2::Distance(g.path[k - 1], g.path[k]);
+        g.lengths.push_back(length);
+    }
+    g.at = g.path.front();
+    if (InputSink* sink = m_Runtime.Service<InputHub>().Sink()) sink->OnPointer({PointerAction::Down, step.pointer, g.at, true});
+    m_Down.emplace(step.pointer, std::move(g));
+}
+
+bool ScriptPlayer::Advance(Gesture& g, int pointer, double now) {
+    if (g.held) return false;
+    const ScriptStep& step = m_Steps[g.step];
+    InputSink* sink = m_Runtime.Service<InputHub>().Sink();
     if (step.kind == ScriptStep::Kind::Drag) {
-        to = step.node.empty() ? ToScreen(step.to, screen)
-                               : from + Vector2{step.to.x / kReferenceWidth * screen.x, -step.to.y / kReferenceHeight * screen.y};
+        const double t = step.duration > 0 ? std::min(1.0, (now - g.start) / step.duration) : 1.0;
+        const float total = g.lengths.back();
+        const float reached = static_cast<float>(t) * total;
+        // Every corner passed in this frame, then the point reached (by length; by time when the
+        // path has no length). Lengths within a thousandth of a pixel count as reached.
+        constexpr float kSlack = 1e-3f;
+        while (g.corner + 1 < g.path.size() && (total > 0 ? g.lengths[g.corner + 1] <= reached + kSlack : t >= 1.0)) {
+            ++g.corner;
+            g.at = g.path[g.corner];
+            if (sink) sink->OnPointer({PointerAction::Move, pointer, g.at, true});
+        }
+        if (g.corner + 1 < g.path.size() && reached > g.lengths[g.corner] + kSlack) {
+            const float segment = g.lengths[g.corner + 1] - g.lengths[g.corner];
+            const float f = segment > 0 ? (reached - g.lengths[g.corner]) / segment : 0.0f;
+            g.at = Vector2::Lerp(g.path[g.corner], g.path[g.corner + 1], f);
+            if (sink) sink->OnPointer({PointerAction::Move, pointer, g.at, true});
+        }
+        if (t < 1.0) return false;
     }
-    if (sink) sink->OnPointer({PointerAction::Down, -1, from, true});
-    m_Active.push_back({index, from, to, now, true});
+    if (sink) sink->OnPointer({PointerAction::Up, pointer, g.at, false});
+    return true;
+}
+
+void ScriptPlayer::Scroll(const ScriptStep& step) {
+    SceneObject* node = FindNode(m_Runtime, step.text);
+    const auto* target = node ? ComponentCast<RectTransform>(&node->GetTransform()) : nullptr;
+    if (!target) {
+        log::Error("Script line {}: no node \"{}\" to scroll to", step.line, step.text);
+        return;
+    }
+    bool scrolled = false;
+    for (SceneObject* above = node->Parent(); above; above = above->Parent()) {
+        if (ScrollRect* view = above->GetComponent<ScrollRect>()) scrolled = view->ScrollIntoView(*target) || scrolled;
+    }
+    if (!scrolled) log::Error("Script line {}: no scroll view around \"{}\"", step.line, step.text);
+}
+
+void ScriptPlayer::Read(const ScriptStep& step) {
+    SceneObject* node = FindNode(m_Runtime, step.text);
+    const Text* text = node ? node->GetComponentInChildren<Text>() : nullptr;
+    if (!text) {
+        log::Error("Script line {}: no text at \"{}\"", step.line, step.text);
+        return;
+    }
+    log::Info("Script read \"{}\": \"{}\"", step.text, text->GetText());
 }
 
 void ScriptPlayer::Tick() {
     const double now = m_Runtime.Clocks().unscaledTime;
-    InputSink* sink = m_Runtime.Service<InputHub>().Sink();
     // Gestures begun in earlier frames move on, and release when done (a tap one frame later).
-    for (std::size_t i = 0; i < m_Active.size();) {
-        Gesture& g = m_Active[i];
-        const ScriptStep& step = m_Steps[g.step];
-        const double t = step.kind == ScriptStep::Kind::Drag && step.duration > 0 ? (now - g.start) / step.duration : 1.0;
-        const Vector2 at = Vector2::Lerp(g.from, g.to, static_cast<float>(std::min(1.0, t)));
-        if (step.kind == ScriptStep::Kind::Drag && sink) sink->OnPointer({PointerAction::Move, -1, at, true});
-        if (t >= 1.0) {
-            if (sink) sink->OnPointer({PointerAction::Up, -1, at, false});
-            m_Active.erase(m_Active.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        ++i;
+    for (auto it = m_Down.begin(); it != m_Down.end();) {
+        it = Advance(it->second, it->first, now) ? m_Down.erase(it) : std::next(it);
     }
     while (m_Next < m_Steps.size() && m_Steps[m_Next].time <= now + 1e-9) {
         Begin(m_Steps[m_Next], m_Next, now);

@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_rect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_object.h"
@@ -205,6 +206,27 @@ void ScrollRect::SetNormalized(float value, int axis) {
     c->SetAnchoredPosition(anchored);
     AxisOf(m_Velocity, axis) = 0;
     UpdateBounds();
+}
+
+bool ScrollRect::ScrollIntoView(const RectTransform& target) {
+    RectTransform* c = content.Get();
+    if (!c || !target.Owner().IsChildOf(c->Owner())) return false;
+    EnsureLayout();
+    UpdateBounds();
+    const Bounds wanted = BoundsInView(ViewRect().WorldToLocal(), target.WorldCorners());
+    Vector2 anchored = c->AnchoredPosition();
+    for (int axis : {0, 1}) {
+        if (!(axis == 0 ? horizontal : vertical)) continue;
+        // The move that centres the target, kept within what keeps the view covered.
+        float move = AxisOf(m_ViewBounds.Center(), axis) - AxisOf(wanted.Center(), axis);
+        const float least = AxisOf(m_ViewBounds.max, axis) - AxisOf(m_ContentBounds.max, axis);
+        const float most = AxisOf(m_ViewBounds.min, axis) - AxisOf(m_ContentBounds.min, axis);
+        move = least <= most ? std::clamp(move, least, most) : 0.0f;
+        AxisOf(anchored, axis) += move;
+    }
+    m_Velocity = {};
+    SetContentAnchoredPosition(anchored);
+    return true;
 }
 
 void ScrollRect::UpdateScrollbars() {

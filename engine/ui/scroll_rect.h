@@ -62,6 +62,11 @@ public:
     float VerticalNormalizedPosition() { return NormalizedAt(1); }
     void SetVerticalNormalizedPosition(float v) { SetNormalized(v, 1); }
 
+    // Moves the content so that `target` (a rect inside it) sits in the middle of the view along
+    // the scrolled axes, or as near as the content's edges allow, and stops any movement. False
+    // (nothing moved) when the target is not inside the content.
+    bool ScrollIntoView(const RectTransform& target);
+
     void OnInitializePotentialDrag(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;

@@ -50,6 +50,8 @@ void HomePanel::OnPanelOpen(const fw::PanelArgs& args) {
     if (grid && item) {
         for (const GameConfig& entry : list) {
             engine::SceneObject& copy = engine::Instantiate(item->Owner(), grid, false);
+            // Named by the game's type ("Item_ChessPuzzle"), so scripts and tests find a game's tile.
+            copy.SetName("Item_" + entry.type);
             copy.SetActive(true);
             GameItem* tile = copy.GetComponent<GameItem>();
             if (!tile) continue;

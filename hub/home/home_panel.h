@@ -1,5 +1,5 @@
 #pragma once
-// HomePanel: the home page. One tile per game of the game list, in list order, then the
+// HomePanel: the home page. One tile per game of the game list ("Item_<type>"), in list order, then the
 // coming-soon tile, in a two-column grid inside a vertical scroll view; settings and feedback
 // buttons beside it. A tile tap opens the game's info page with Easy and closes this page 0.1 s
 // later; the scroll position is saved then and restored when the page is opened again with the

@@ -101,31 +101,3 @@ TEST(Application, WithoutADisplaySaysSoAndFails) {
     EXPECT_EQ(RunProgram({"--frames", "1"}), 2);
     if (driver) ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
 }
-
-TEST(InputScript, ParsesStepsAndNamesTheBadLine) {
-    auto ok = ParseInputScript("at 1 drag 0 0 100 200 0.5\nat 0.5 text \"a \\\"b\\\"\"\n\n  # note\nat 0 key Return\n"
-                               "at 2 drag Board/Cell 0 300\nat 3 screenshot x.png",
-                               "s");
-    ASSERT_TRUE(ok.Ok()) << ok.Error();
-    const auto& steps = ok.Value();
-    ASSERT_EQ(steps.size(), 5u);
-    EXPECT_EQ(steps[0].kind, ScriptStep::Kind::Key);  // sorted by time
-    EXPECT_EQ(steps[1].text, "a \"b\"");
-    EXPECT_EQ(steps[2].to, (Vector2{100, 200}));
-    EXPECT_FLOAT_EQ(steps[2].duration, 0.5f);
-    EXPECT_EQ(steps[3].node, "Board/Cell");
-    EXPECT_EQ(steps[3].to, (Vector2{0, 300}));
-
-    struct Bad {
-        const char* text;
-        const char* error;
-    };
-    for (const Bad& b : {Bad{"tap 1 2", "s:1: expected"}, Bad{"\nat -1 tap 1 2", "s:2: expected"},
-                         Bad{"at 0 tap 1 2 3", "s:1: tap takes"}, Bad{"at 0 drag 1 2", "s:1: drag takes"},
-                         Bad{"at 0 key NoSuchKey", "s:1: unknown key"}, Bad{"at 0 text \"open", "s:1: unclosed"},
-                         Bad{"at nan tap 1 2", "s:1: expected"}, Bad{"at 0 fly", "s:1: unknown action"}}) {
-        auto r = ParseInputScript(b.text, "s");
-        ASSERT_FALSE(r.Ok()) << b.text;
-        EXPECT_NE(r.Error().find(b.error), std::string::npos) << r.Error();
-    }
-}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/scroll_math.h"
 #include "framework/runtime/engine_event_id.h"
 #include "hub/info/game_info_panel.h"
 #include "tests/hub/nav/hub_fixture.h"
@@ -47,6 +48,28 @@ TEST_F(HomePanelTest, OneTilePerGameInListOrderThenTheComingSoonTile) {
     EXPECT_FALSE(home->_list[1]->collect->ActiveSelf());
     EXPECT_EQ(home->_list[1]->background->GetColor(), engine::Color::White());
     EXPECT_NEAR(home->_list[2]->background->GetColor().b, 0.6f, 0.01f);
+}
+
+TEST_F(HomePanelTest, TilesAreNamedByTheirTypeAndScrollIntoViewCentresOneWithinTheEdges) {
+    HomePanel* home = Open();
+    const engine::SceneObject& grid = home->GameItems->Owner();
+    EXPECT_EQ(grid.Child(0)->Name(), "Item_ColorConnect");
+    EXPECT_EQ(grid.Child(16)->Name(), "Item_Chess");
+    engine::ScrollRect& scroll = *home->Scroll_ScrollRect;
+    const engine::RectTransform& view = *scroll.viewport;
+    const auto tile = [&](int i) -> const engine::RectTransform& {
+        return static_cast<const engine::RectTransform&>(grid.Child(i)->GetTransform());
+    };
+    const auto centreInView = [&](int i) { return engine::BoundsInView(view.WorldToLocal(), tile(i).WorldCorners()).Center(); };
+
+    ASSERT_TRUE(scroll.ScrollIntoView(tile(16)));  // Chess, in the ninth of fourteen rows
+    EXPECT_NEAR(centreInView(16).y, view.GetRect().center().y, 0.5f);
+    EXPECT_EQ(scroll.Velocity(), engine::Vector2{});
+    ASSERT_TRUE(scroll.ScrollIntoView(tile(26)));  // the last row: only down to the bottom edge
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0.0f, 1e-4);
+    ASSERT_TRUE(scroll.ScrollIntoView(tile(1)));   // the first row: back up to the top edge
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1.0f, 1e-4);
+    EXPECT_FALSE(scroll.ScrollIntoView(static_cast<const engine::RectTransform&>(home->Settings->Owner().GetTransform())));
 }
 
 TEST_F(HomePanelTest, TileTapOpensTheInfoPageWithEasyAndClosesHomeATenthLater) {

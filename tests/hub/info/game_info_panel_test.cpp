@@ -110,13 +110,20 @@ TEST_F(GameInfoPanelTest, ChessShowsBotAndFriendAndReportsTheStartBeforeTheBotEv
 }
 
 TEST_F(GameInfoPanelTest, AGameNotBuiltGivesTheComingSoonToastAndThePageStays) {
-    GameInfoPanel* info = Open(Entry(9, "TicTacToe"));
-    m_Lines.clear();
-    info->OnBotClick();
-    info->OnFriendClick();
-    Advance(0.3f);
-    EXPECT_EQ(m_Lines, (std::vector<std::string>{"Toast:More games coming soon 2.5", "Toast:More games coming soon 2.5"}));
-    EXPECT_EQ(Mgr().FindPanel<GameInfoPanel>(), info);
+    // Types no game registered here: a level game's Play, a two-player game's Computer and Friend.
+    struct Case { hub::GameConfig entry; std::vector<void (GameInfoPanel::*)()> taps; };
+    for (const Case& c : {Case{Entry(1, "ColorConnect", 100, 100, 100), {&GameInfoPanel::OnPlayClick}},
+                          Case{Entry(9, "TicTacToe"), {&GameInfoPanel::OnBotClick, &GameInfoPanel::OnFriendClick}}}) {
+        ASSERT_TRUE(hub::GameHelper::IsComingSoon(c.entry.GetGameType())) << c.entry.type;
+        GameInfoPanel* info = Open(c.entry);
+        m_Lines.clear();
+        for (auto tap : c.taps) (info->*tap)();
+        Advance(0.3f);
+        EXPECT_EQ(m_Lines, std::vector<std::string>(c.taps.size(), "Toast:More games coming soon 2.5")) << c.entry.type;
+        EXPECT_EQ(Mgr().FindPanel<GameInfoPanel>(), info);
+        Mgr().ClosePanel<GameInfoPanel>();
+        ASSERT_TRUE(PumpUntil([this] { return Mgr().FindPanel<GameInfoPanel>() == nullptr; }));
+    }
 }
 
 TEST_F(GameInfoPanelTest, EventNamesFollowTheTypeTables) {
