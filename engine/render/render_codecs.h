@@ -1,8 +1,9 @@
 #pragma once
 // How sprite and material handles travel through field tables. Copies share the sprite and the
-// material (as the original's shared materials); JSON names the sprite (looked up among the
-// registered sprites when read) and the material's shader. Textures travel like sprites: by
-// name, read back as the texture of the registered sprite of that name.
+// material (as the original's shared materials); JSON names the sprite (sprites::Named when read:
+// a sprite drawn by code, else a PNG file the resource layer loads by that name) and the
+// material's shader. Textures travel like sprites: by name, read back as the texture of the
+// sprite of that name.
 
 #include "engine/core/field_table.h"
 #include "engine/core/log.h"
@@ -21,7 +22,7 @@ struct FieldCodec<SpritePtr> {
     static void Read(SpritePtr& v, const nlohmann::json& j, FieldReadContext*) {
         v.reset();
         if (!j.is_string()) return;
-        v = sprites::Find(j.get<std::string>());
+        v = sprites::Named(j.get<std::string>());
         if (!v) log::Warning("No sprite named \"{}\"", j.get<std::string>());
     }
 };
@@ -49,7 +50,7 @@ struct FieldCodec<TexturePtr> {
     static void Read(TexturePtr& v, const nlohmann::json& j, FieldReadContext*) {
         v.reset();
         if (!j.is_string()) return;
-        if (SpritePtr s = sprites::Find(j.get<std::string>())) v = s->GetTexture();
+        if (SpritePtr s = sprites::Named(j.get<std::string>())) v = s->GetTexture();
         if (!v) log::Warning("No texture named \"{}\"", j.get<std::string>());
     }
 };

@@ -15,6 +15,11 @@ std::map<std::string, SpritePtr, std::less<>>& Cache() {
     return cache;
 }
 
+SpriteSource& Source() {
+    static SpriteSource source;
+    return source;
+}
+
 // A white texture whose alpha is the coverage returned by `coverage(x, y)` at each pixel centre
 // (x right, y up, in pixels from the bottom-left corner).
 SpritePtr Shape(const std::string& name, int w, int h, Vector4 border, const std::function<float(float, float)>& coverage) {
@@ -116,6 +121,13 @@ SpritePtr Find(std::string_view name) {
 
 void Register(const SpritePtr& sprite) {
     if (sprite) Cache()[sprite->Name()] = sprite;
+}
+
+void SetSpriteSource(SpriteSource source) { Source() = std::move(source); }
+
+SpritePtr Named(std::string_view name) {
+    if (SpritePtr found = Find(name)) return found;
+    return Source() ? Source()(name) : nullptr;
 }
 
 }  // namespace engine::sprites

@@ -1,10 +1,11 @@
 #pragma once
 // Sprites drawn by code: rounded rectangles, circles, rings, gradients and glyphs of the system
-// font. Shapes are white with anti-aliased edges (tint them with the renderer's colour); rounded
+// font; and the lookup of sprites by name, drawn by code or loaded from files. Shapes are white with anti-aliased edges (tint them with the renderer's colour); rounded
 // rectangles carry their corner radius as a nine-slice border, so one sprite stretches to any
 // size. Every sprite is cached by its name for the life of the process: the same arguments give
 // the same sprite. Main thread only.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,14 @@ SpritePtr Glyph(std::string_view utf8, int pixelSize, FontStyle style = FontStyl
 SpritePtr Find(std::string_view name);
 // Makes `sprite` findable by its name (sprites loaded from PNG files, for one); replaces any other.
 void Register(const SpritePtr& sprite);
+
+// Where sprites that code does not draw come from: the resource layer installs a source that
+// loads PNG files by the names its resource manager knows (a bundle's bare names, "Resources/..."
+// paths). The source answers nullptr, quietly, for names it does not know.
+using SpriteSource = std::function<SpritePtr(std::string_view name)>;
+void SetSpriteSource(SpriteSource source);
+// A sprite made or registered under that name, else the installed source's, else nullptr. The
+// source's sprites are not registered: its owner keeps them as long as they should live.
+SpritePtr Named(std::string_view name);
 
 }  // namespace engine::sprites

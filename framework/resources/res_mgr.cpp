@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "framework/resources/asset_data_table.h"
 #include "framework/resources/res_factory.h"
+#include "framework/resources/sprite_loader.h"
 #include "framework/runtime/path_helper.h"
 #include "framework/runtime/project_path_config.h"
 #include "framework/util/log.h"
@@ -75,6 +76,7 @@ void ResMgr::RemoveUnusedRes() {
 void ResMgr::Init() {
     Log::Log_FrameWork("[ResMgr] init");
     ReloadABTable();
+    SpriteLoader::InstallSpriteSource();
 }
 
 void ResMgr::ReloadABTable() {

@@ -3,7 +3,11 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/render/sprite_factory.h"
 #include "engine/resources/png_decode.h"
+#include "engine/resources/resources.h"
+#include "framework/resources/asset_data_table.h"
+#include "framework/resources/internal_res.h"
 #include "framework/resources/res_loader.h"
 #include "framework/resources/res_mgr.h"
 #include "framework/runtime/io_helper.h"
@@ -105,6 +109,16 @@ engine::SpritePtr SpriteLoader::GetSpriteByTexture2D(const engine::TexturePtr& t
         return nullptr;
     }
     return engine::Sprite::Create(texture, rect, pivot, pixelsPerUnit, border);
+}
+
+void SpriteLoader::InstallSpriteSource() {
+    engine::sprites::SetSpriteSource([](std::string_view name) -> engine::SpritePtr {
+        if (!ResMgr::S()) return nullptr;
+        const bool known = name.starts_with(InternalRes::PREFIX_KEY)
+                               ? engine::Resources().Locate(InternalRes::Name2Path(name), engine::AssetKind::Texture).has_value()
+                               : AssetDataTable::S().GetAssetData(name) != nullptr;
+        return known ? S().GetSpriteByName(name) : nullptr;
+    });
 }
 
 }  // namespace fw

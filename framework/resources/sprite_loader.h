@@ -57,6 +57,11 @@ public:
 
     std::size_t cachedCount() const { return m_Sprites.size(); }
 
+    // Makes the PNG files that the current resource manager knows (an asset of the table, a
+    // "Resources/..." image) the engine's sprites by name, so templates' sprite fields can name
+    // them as they name sprites drawn by code. Start-up installs it with the manager.
+    static void InstallSpriteSource();
+
 private:
     // The loader of the current resource manager (made afresh, with an empty cache, for a new one).
     ResLoader& Loader();
