@@ -85,11 +85,15 @@ TEST(ContentPacker, TheSameInputAndBuildTimeGiveTheSameBytes) {
     for (const char* file : {"package.zip", "StreamingAssets/export_bundles/ui"}) {
         EXPECT_EQ(tovex_test::ReadFile(first / file), tovex_test::ReadFile(second / file)) << file;
     }
-    // A folder gone from the content takes its bundle with it.
+    // A folder gone from the content, or left without files, takes its bundle with it.
     std::filesystem::rename(res / "ui", res / "menu");
     ASSERT_TRUE(Pack(res.Path(), first.Path()).ok);
     EXPECT_FALSE(std::filesystem::exists(first / "StreamingAssets/export_bundles/ui"));
     EXPECT_TRUE(std::filesystem::exists(first / "StreamingAssets/export_bundles/menu"));
+    std::filesystem::remove_all(res / "menu");
+    std::filesystem::create_directories(res / "menu/levels");
+    ASSERT_TRUE(Pack(res.Path(), first.Path()).ok);
+    EXPECT_FALSE(std::filesystem::exists(first / "StreamingAssets/export_bundles/menu"));
 }
 
 TEST(ContentPacker, RefusesDuplicateAndInvalidNamesNamingTheFiles) {

@@ -88,6 +88,8 @@ std::vector<Bundle> CollectBundles(const std::vector<fs::path>& roots, std::vect
     }
     std::vector<Bundle> list;
     for (auto& [name, bundle] : bundles) {
+        // A folder without files (say, one whose generated files were all removed) makes no bundle.
+        if (bundle.files.empty()) continue;
         std::sort(bundle.files.begin(), bundle.files.end(),
                   [](const SourceFile& a, const SourceFile& b) { return a.entry < b.entry; });
         list.push_back(std::move(bundle));

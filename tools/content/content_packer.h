@@ -6,7 +6,8 @@
 //
 // Every file of a bundle folder is an asset named by its file name up to the first "." (stored
 // in lower case in the table; the zip keeps the file's own name and path). Hidden files and
-// folders (a name starting with ".") and files directly in a root are skipped. Names of bundles
+// folders (a name starting with ".") and files directly in a root are skipped; a folder without
+// files makes no bundle. Names of bundles
 // and assets must be made of ASCII letters, digits, "_" and "-", and no two may be equal ignoring
 // case; otherwise nothing is written and every offending file is named.
 //
