@@ -10,7 +10,8 @@ const TypeInfo& UILineRenderer::StaticType() {
     static const TypeInfo info = TypeInfo::Make<UILineRenderer>("UILineRenderer", &Graphic::StaticType())
                                      .Field("points", &UILineRenderer::m_Points)
                                      .Field("lineThickness", &UILineRenderer::m_Thickness)
-                                     .Field("relativeSize", &UILineRenderer::m_Relative);
+                                     .Field("relativeSize", &UILineRenderer::m_Relative)
+                                     .Field("roundCaps", &UILineRenderer::m_RoundCaps);
     return info;
 }
 
@@ -30,6 +31,30 @@ void UILineRenderer::SetRelativeSize(bool relative) {
     m_Relative = relative;
     SetVerticesDirty();
 }
+
+void UILineRenderer::SetRoundCaps(bool round) {
+    if (round == m_RoundCaps) return;
+    m_RoundCaps = round;
+    SetVerticesDirty();
+}
+
+namespace {
+
+// A half disc of radius `half` on `centre`, bulging along `out` (a unit vector) from the diameter
+// along `n` (the unit normal of `out`).
+void AddCap(VertexHelper& vh, Vector2 centre, Vector2 out, Vector2 n, float half, Color32 c) {
+    constexpr int kSteps = 12;
+    constexpr float kPi = 3.14159265358979f;
+    const int base = vh.CurrentVertCount();
+    vh.AddVert(centre, c, {0.5f, 0.5f});
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = kPi * static_cast<float>(i) / kSteps;
+        vh.AddVert(centre + (n * std::cos(a) + out * std::sin(a)) * half, c, {0.5f, 0.5f});
+        if (i > 0) vh.AddTriangle(base, base + i, base + i + 1);
+    }
+}
+
+}  // namespace
 
 void UILineRenderer::OnPopulateMesh(VertexHelper& vh) {
     if (m_Points.size() < 2 || m_Thickness <= 0) return;
@@ -68,6 +93,21 @@ void UILineRenderer::OnPopulateMesh(VertexHelper& vh) {
             vh.AddTriangle(j, j + 1, j + 2);
             vh.AddTriangle(j, j + 3, j + 4);
         }
+    }
+    if (!m_RoundCaps) return;
+    // The caps follow the first and the last segment of non-zero length.
+    auto unit = [](Vector2 d) { return d * (1 / d.Magnitude()); };
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+        if (pts[i + 1] == pts[i]) continue;
+        const Vector2 d = unit(pts[i + 1] - pts[i]);
+        AddCap(vh, pts[i], d * -1, {-d.y, d.x}, half, c);
+        break;
+    }
+    for (std::size_t i = pts.size() - 1; i > 0; --i) {
+        if (pts[i - 1] == pts[i]) continue;
+        const Vector2 d = unit(pts[i] - pts[i - 1]);
+        AddCap(vh, pts[i], d, {-d.y, d.x}, half, c);
+        break;
     }
 }
 

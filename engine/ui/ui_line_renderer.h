@@ -1,7 +1,8 @@
 #pragma once
 // UILineRenderer: a graphic that draws a polyline through `points` (local units, or fractions of
 // the rect when relativeSize) with `lineThickness` units; joints are filled so the line has no
-// gaps at its corners.
+// gaps at its corners. With `roundCaps` both ends are half discs of the line's width, so a very
+// short line shows as a dot.
 
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     void SetLineThickness(float t);
     bool RelativeSize() const { return m_Relative; }
     void SetRelativeSize(bool relative);
+    bool RoundCaps() const { return m_RoundCaps; }
+    void SetRoundCaps(bool round);
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
@@ -28,6 +31,7 @@ private:
     std::vector<Vector2> m_Points;
     float m_Thickness = 2;
     bool m_Relative = false;
+    bool m_RoundCaps = false;
 };
 
 }  // namespace engine

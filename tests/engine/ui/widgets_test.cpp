@@ -1,5 +1,6 @@
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/core/field_table.h"
 #include "engine/ui/button.h"
@@ -290,6 +291,25 @@ TEST(Widgets, LineRendererDrawsSegmentsAndJoints) {
     EXPECT_EQ(m.indices.size(), 2u * 6u + 2u * 3u);  // two segment quads and one joint
     EXPECT_NEAR(m.vertices[0].position.y, -5, 1e-4f);
     EXPECT_NEAR(m.vertices[1].position.y, 5, 1e-4f);
+}
+
+TEST(Widgets, RoundCapsTurnAShortLineIntoADot) {
+    UiFixture f;
+    SceneObject& o = UiFixture::Box(f.Root(), "dot", {0, 0, 100, 100});
+    UILineRenderer& line = o.AddComponent<UILineRenderer>();
+    line.SetPoints({{50, 50}, {50, 50}, {51, 50}});  // a repeated point has no direction
+    line.SetLineThickness(20);
+    line.SetRoundCaps(true);
+    f.runtime.Step();
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const auto& v : line.GetMesh().vertices) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    EXPECT_NEAR(minX, 40, 1e-3f);
+    EXPECT_NEAR(maxX, 61, 1e-3f);
+    EXPECT_NEAR(minY, 40, 1e-3f);
+    EXPECT_NEAR(maxY, 60, 1e-3f);
 }
 
 TEST(Widgets, TypesRegisterAndCopyThroughTheirTables) {
