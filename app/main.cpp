@@ -10,6 +10,7 @@
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
+#include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
 #include "hub/nav/hub_pages.h"
@@ -32,6 +33,7 @@ void CreateFirstScene() {
     hub::RegisterHubPages();
     hub::RegisterSidePages();
     games::tictactoe::RegisterTicTacToe();
+    games::wordsearch::RegisterWordSearch();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

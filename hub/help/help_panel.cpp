@@ -7,6 +7,7 @@
 #include "framework/ui/panel_template_source.h"
 #include "framework/ui/ui_bind_table.h"
 #include "framework/ui/ui_mgr.h"
+#include "framework/ui/ui_tools.h"
 #include "framework/util/color_helper.h"
 #include "hub/help/learn_events.h"
 #include "hub/settings/page_services.h"
@@ -76,6 +77,8 @@ std::shared_ptr<engine::Template> HelpPanel::LoadHelperRes() {
 void HelpPanel::InitHelper() {
     const std::shared_ptr<engine::Template> demo = LoadHelperRes();
     engine::SceneObject* copy = demo && Content ? demo->Instantiate(&Content->Owner(), false) : nullptr;
+    // A template's nodes carry no layer of their own: the copy joins the page's, which is drawn.
+    if (copy) fw::UITools::SetSceneObjectLayer(*copy, Content->Owner().Layer());
     _play = copy ? copy->GetComponent<BaseHowToPlay>() : nullptr;
     BaseHowToPlay* play = _play.Get();
     if (!play) {

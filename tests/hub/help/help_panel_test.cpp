@@ -80,6 +80,9 @@ TEST_F(HelpPanelTest, TheLanguageVariantPlaysWhenItExistsElseThePlainTemplate) {
         EXPECT_EQ(demo->variant, c.variant) << fw::EnumToString(c.lan) << " " << c.type;
         EXPECT_EQ(demo->plays, 1);
         EXPECT_EQ(&demo->Owner().GetTransform().Parent()->Owner(), &panel->Content->Owner());
+        // On the shown page's layer, which the UI camera draws.
+        EXPECT_EQ(demo->Owner().Layer(), panel->Content->Owner().Layer());
+        EXPECT_NE(demo->Owner().Layer(), 0);
         EXPECT_NEAR(panel->Background->GetColor().b, 0.6f, 0.01f);
         panel->OnGotItClick();
         PumpUntil([this] { return Mgr().FindPanel<HelpPanel>() == nullptr; });
