@@ -7,6 +7,10 @@ namespace games::chess {
 ChessBoard::ChessBoard(int sizeX, int sizeY, ChessGameType type)
     : m_SizeX(std::clamp(sizeX, 1, kMaxSize)), m_SizeY(std::clamp(sizeY, 1, kMaxSize)), m_GameType(type) {
     m_Grid.fill(static_cast<std::int8_t>(kNoPiece));
+    m_Codes.fill(kWallCode);
+    for (int x = 0; x < m_SizeX; ++x) {
+        for (int y = 0; y < m_SizeY; ++y) m_Codes[static_cast<std::size_t>(PaddedIndex(x, y))] = 0;
+    }
 }
 
 void ChessBoard::SetPlayable(int x, int y) {
@@ -36,7 +40,8 @@ std::optional<PieceId> ChessBoard::AddPiece(ChessType type, bool isWhite, int x,
 void ChessBoard::SetChessman(PieceId id, int x, int y) {
     if (!Inside(x, y)) return;
     m_Grid[Index(x, y)] = static_cast<std::int8_t>(id);
-    m_Codes[Index(x, y)] = id == kNoPiece ? 0 : PieceCode(Piece(id).type, Piece(id).isWhite);
+    const std::uint8_t code = id == kNoPiece ? 0 : PieceCode(Piece(id).type, Piece(id).isWhite);
+    m_Codes[static_cast<std::size_t>(PaddedIndex(x, y))] = code;
 }
 
 BoardMove ChessBoard::Move(PieceId id, int x, int y) {

@@ -31,8 +31,10 @@ struct Cell {
 // No cell: the en passant square when none is open.
 inline constexpr Cell kNoCell{-1, -1};
 
-// A piece's kind and side in one byte: 0 for none, else 1 + kind, plus kWhiteCode for white.
+// A piece's kind and side in one byte: 0 for none, else 1 + kind, plus kWhiteCode for white;
+// kWallCode for a cell off the board.
 inline constexpr std::uint8_t kWhiteCode = 8;
+inline constexpr std::uint8_t kWallCode = 0xFF;
 constexpr std::uint8_t PieceCode(ChessType type, bool isWhite) {
     return static_cast<std::uint8_t>(1 + static_cast<int>(type) + (isWhite ? kWhiteCode : 0));
 }
@@ -85,8 +87,14 @@ public:
     // The piece referenced by cell (x, y); kNoPiece for an empty cell or one outside the board.
     PieceId At(int x, int y) const { return Inside(x, y) ? m_Grid[Index(x, y)] : kNoPiece; }
     // The kind and side of the piece on (x, y) in one byte (PieceCode), 0 for an empty cell or one
-    // outside the board: what the attack test reads.
-    std::uint8_t CodeAt(int x, int y) const { return Inside(x, y) ? m_Codes[Index(x, y)] : 0; }
+    // outside the board.
+    std::uint8_t CodeAt(int x, int y) const { return Inside(x, y) ? m_Codes[PaddedIndex(x, y)] : 0; }
+    // The codes as the attack test walks them: a square of kPaddedSide cells on a side holding the
+    // 8 x 8 grid with a border two cells wide, every cell off the board kWallCode, so that walks
+    // and jumps from a cell of the board need no bounds checks.
+    static constexpr int kPaddedSide = kMaxSize + 4;
+    static constexpr int PaddedIndex(int x, int y) { return (x + 2) * kPaddedSide + (y + 2); }
+    std::uint8_t CodeAtIndex(int index) const { return m_Codes[static_cast<std::size_t>(index)]; }
     // Sets the grid's reference of (x, y) (kNoPiece empties it); the piece's own cell is not
     // changed. A cell outside the board is ignored.
     void SetChessman(PieceId id, int x, int y);
@@ -114,7 +122,7 @@ private:
     static int Index(int x, int y) { return x * kMaxSize + y; }
 
     std::array<std::int8_t, kMaxSize * kMaxSize> m_Grid{};
-    std::array<std::uint8_t, kMaxSize * kMaxSize> m_Codes{};  // PieceCode of each grid cell
+    std::array<std::uint8_t, kPaddedSide * kPaddedSide> m_Codes{};  // PieceCode by PaddedIndex
     std::array<Chessman, kMaxPieces> m_Pieces{};
     int m_PieceCount = 0;
     std::uint64_t m_Playable = 0;

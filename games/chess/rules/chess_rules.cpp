@@ -15,64 +15,69 @@ constexpr Step kDiagonal[] = {{1, -1}, {1, 1}, {-1, -1}, {-1, 1}};
 constexpr Step kKingSteps[] = {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 constexpr Step kKnightJumps[] = {{-1, -2}, {1, -2}, {2, -1}, {2, 1}, {-2, -1}, {-2, 1}, {-1, 2}, {1, 2}};
 
+// Steps as offsets of ChessBoard::PaddedIndex.
+constexpr int Offset(Step step) { return step.dx * ChessBoard::kPaddedSide + step.dy; }
+
 // The board as the exposure test sees it: the mover lifted from its cell and set on the target,
-// whatever stood there gone. With no mover it is the board itself. It reads piece codes only.
+// whatever stood there gone. With no mover it is the board itself. It reads piece codes by
+// padded index, so walks stop at the wall around the board.
 class Position {
 public:
     explicit Position(const ChessBoard& board) : m_Board(board) {}
-    Position(const ChessBoard& board, PieceId mover, Cell to) : m_Board(board), m_To(to) {
+    Position(const ChessBoard& board, PieceId mover, Cell to)
+        : m_Board(board), m_To(ChessBoard::PaddedIndex(to.x, to.y)) {
         const Chessman& piece = board.Piece(mover);
-        m_From = {piece.currentX, piece.currentY};
+        m_From = ChessBoard::PaddedIndex(piece.currentX, piece.currentY);
         m_MoverCode = PieceCode(piece.type, piece.isWhite);
     }
 
-    std::uint8_t CodeAt(int x, int y) const {
-        if (x == m_To.x && y == m_To.y) return m_MoverCode;
-        if (x == m_From.x && y == m_From.y) return 0;
-        return m_Board.CodeAt(x, y);
+    std::uint8_t Code(int index) const {
+        if (index == m_To) return m_MoverCode;
+        if (index == m_From) return 0;
+        return m_Board.CodeAtIndex(index);
     }
-    bool Inside(int x, int y) const { return m_Board.Inside(x, y); }
 
 private:
     const ChessBoard& m_Board;
-    Cell m_From = kNoCell;
-    Cell m_To = kNoCell;
+    int m_From = -1;
+    int m_To = -1;
     std::uint8_t m_MoverCode = 0;
 };
 
 // The code of an enemy of `isWhite` of that kind.
 constexpr std::uint8_t EnemyCode(bool isWhite, ChessType type) { return PieceCode(type, !isWhite); }
 
-// The first piece met walking from (x, y) in the direction: true when its code is a or b.
-bool LineAttack(const Position& position, int x, int y, Step step, std::uint8_t a, std::uint8_t b) {
-    for (int cx = x + step.dx, cy = y + step.dy; position.Inside(cx, cy); cx += step.dx, cy += step.dy) {
-        const std::uint8_t code = position.CodeAt(cx, cy);
+// The first piece met walking from the cell at `index` by `offset`: true when its code is a or b.
+bool LineAttack(const Position& position, int index, int offset, std::uint8_t a, std::uint8_t b) {
+    for (int i = index + offset;; i += offset) {
+        const std::uint8_t code = position.Code(i);
         if (code != 0) return code == a || code == b;
     }
-    return false;
 }
 
+// Whether an enemy of `isWhite` attacks the board cell (x, y).
 bool Attacked(const Position& position, int x, int y, bool isWhite) {
+    const int at = ChessBoard::PaddedIndex(x, y);
     const std::uint8_t king = EnemyCode(isWhite, ChessType::King);
     for (Step step : kKingSteps) {
-        if (position.CodeAt(x + step.dx, y + step.dy) == king) return true;
+        if (position.Code(at + Offset(step)) == king) return true;
     }
     const std::uint8_t queen = EnemyCode(isWhite, ChessType::Queen);
     const std::uint8_t rook = EnemyCode(isWhite, ChessType::Rook);
     for (Step step : kStraight) {
-        if (LineAttack(position, x, y, step, rook, queen)) return true;
+        if (LineAttack(position, at, Offset(step), rook, queen)) return true;
     }
     const std::uint8_t bishop = EnemyCode(isWhite, ChessType::Bishop);
     for (Step step : kDiagonal) {
-        if (LineAttack(position, x, y, step, bishop, queen)) return true;
+        if (LineAttack(position, at, Offset(step), bishop, queen)) return true;
     }
     // A pawn strikes forward: a white piece is struck from the row above it, a black one from below.
     const std::uint8_t pawn = EnemyCode(isWhite, ChessType::Pawn);
-    const int pawnRow = isWhite ? y + 1 : y - 1;
-    if (position.CodeAt(x - 1, pawnRow) == pawn || position.CodeAt(x + 1, pawnRow) == pawn) return true;
+    const int row = isWhite ? 1 : -1;
+    if (position.Code(at + Offset({-1, row})) == pawn || position.Code(at + Offset({1, row})) == pawn) return true;
     const std::uint8_t knight = EnemyCode(isWhite, ChessType::Knight);
     for (Step step : kKnightJumps) {
-        if (position.CodeAt(x + step.dx, y + step.dy) == knight) return true;
+        if (position.Code(at + Offset(step)) == knight) return true;
     }
     return false;
 }
@@ -108,7 +113,7 @@ private:
         const bool straight = step.dx == 0 || step.dy == 0;
         const std::uint8_t slider = EnemyCode(piece.isWhite, straight ? ChessType::Rook : ChessType::Bishop);
         const std::uint8_t queen = EnemyCode(piece.isWhite, ChessType::Queen);
-        return LineAttack(Position(m_Board), x, y, step, slider, queen);
+        return LineAttack(Position(m_Board), ChessBoard::PaddedIndex(x, y), Offset(step), slider, queen);
     }
 
     const ChessBoard& m_Board;
@@ -218,7 +223,7 @@ bool InDanger(const ChessBoard& board, PieceId id) {
 }
 
 bool InDangerAt(const ChessBoard& board, int x, int y, bool isWhite) {
-    return Attacked(Position(board), x, y, isWhite);
+    return board.Inside(x, y) && Attacked(Position(board), x, y, isWhite);
 }
 
 bool KnightThreat(const ChessBoard& board, PieceId id, int x, int y) {
@@ -228,7 +233,7 @@ bool KnightThreat(const ChessBoard& board, PieceId id, int x, int y) {
 bool KingInDanger(const ChessBoard& board, PieceId id, int x, int y) {
     const Chessman& piece = board.Piece(id);
     const PieceId king = board.King(piece.isWhite);
-    if (king == kNoPiece) return false;
+    if (king == kNoPiece || !board.Inside(x, y)) return false;
     const Position moved(board, id, {x, y});
     const Chessman& kingPiece = board.Piece(king);
     if (king == id) return Attacked(moved, x, y, kingPiece.isWhite);

@@ -37,8 +37,8 @@ private:
 // Whether a piece of the other side attacks the piece's cell.
 bool InDanger(const ChessBoard& board, PieceId id);
 // Whether a piece of the other side than `isWhite` attacks (x, y), the grid as it stands (the
-// castling conditions ask this for cells the king passes). Attack lines run over every cell of the
-// board, playable or not.
+// castling conditions ask this for cells the king passes); false off the board. Attack lines run
+// over every cell of the board, playable or not.
 bool InDangerAt(const ChessBoard& board, int x, int y, bool isWhite);
 
 // Whether (x, y) lies inside the board and holds a knight of the other side than the piece.
@@ -46,7 +46,7 @@ bool KnightThreat(const ChessBoard& board, PieceId id, int x, int y);
 
 // Whether moving the piece to (x, y) would leave its own side's king attacked: the test is made
 // as if the piece stood on (x, y), its own cell were empty and whatever stood on (x, y) were gone.
-// False when its side has no king.
+// False when its side has no king, and for a cell off the board.
 bool KingInDanger(const ChessBoard& board, PieceId id, int x, int y);
 
 }  // namespace games::chess
