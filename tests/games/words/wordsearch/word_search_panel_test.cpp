@@ -74,6 +74,26 @@ TEST_F(WordSearchPanelTest, OpeningBuildsTheStoredLevelOfTheLanguage) {
     EXPECT_EQ(GameErrors(), std::vector<std::string>{});
 }
 
+TEST_F(WordSearchPanelTest, EachDifficultyShowsItsNameAndColourAndReportsItsName) {
+    struct Case {
+        GameDifficulty difficulty;
+        const char* label;
+        const char* event;
+        const char* title;
+    };
+    const Case cases[] = {{GameDifficulty::Medium, "Medium", "medium", "ANIMALS"}, {GameDifficulty::Hard, "Hard", "hard", "SPORTS"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_NE(Open(c.difficulty), nullptr);
+        EXPECT_EQ(panel->Difficulty->GetText(), c.label);
+        EXPECT_EQ(panel->Difficulty->GetColor(), c.difficulty == GameDifficulty::Medium ? panel->medium : panel->hard);
+        EXPECT_EQ(panel->TitleText->GetText(), c.title);
+        EXPECT_TRUE(Logged("Event:Search_Gamepage_Level_Start level=1 difficulty=" + std::string(c.event)));
+        Mgr().ClosePanel<WordSearchPanel>();
+        Advance(0.2f);
+    }
+}
+
 TEST_F(WordSearchPanelTest, SolvingTheLevelStoresTheNextAndTheBannerOpensIt) {
     ASSERT_NE(Open(), nullptr);
     SolveLevel();
