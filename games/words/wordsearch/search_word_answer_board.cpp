@@ -20,17 +20,22 @@ void SearchWordAnswerBoard::Awake() {
     if (content) width = content->GetRect().width;
 }
 
-float SearchWordAnswerBoard::MeasureAtMaxSize(std::string_view word) {
-    engine::Text* text = measureText.Get();
-    if (!text) return 0;
-    text->SetFontSize(static_cast<int>(kMaxFontSize));
-    text->SetText(std::string(word));
-    return text->PreferredWidth();
+WordMeasure SearchWordAnswerBoard::MeasureWith(engine::Text& text) {
+    return LinearMeasure([&text](std::string_view word) {
+        text.SetFontSize(static_cast<int>(kMaxFontSize));
+        text.SetText(std::string(word));
+        return text.PreferredWidth();
+    });
 }
 
 void SearchWordAnswerBoard::SetBoard(const std::vector<std::string>& answer) {
     _answer = answer;
-    _layout = FitWordList(_answer, width, LinearMeasure([this](std::string_view word) { return MeasureAtMaxSize(word); }));
+    engine::Text* text = measureText.Get();
+    if (!text) {
+        engine::log::Error("SearchWordAnswerBoard: no measuring text: the words cannot be laid out");
+        return;
+    }
+    _layout = FitWordList(_answer, width, MeasureWith(*text));
     if (!_layout.fits) {
         engine::log::Warning("SearchWordAnswerBoard: the {} words do not fit the list at size {}: they run over it",
                              _answer.size(), kMinFontSize);

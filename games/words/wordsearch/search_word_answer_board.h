@@ -42,6 +42,10 @@ public:
     // Every word node black and hidden.
     void ResetWord();
 
+    // The game's measure of words: `text`'s preferred width at the largest size, scaled linearly
+    // (tools checking level data measure with it too). `text` must outlive the measure.
+    static WordMeasure MeasureWith(engine::Text& text);
+
     float Width() const { return width; }
     const WordListLayout& Layout() const { return _layout; }
     // The node of `word`, or null.
@@ -52,7 +56,6 @@ protected:
     void Awake() override;
 
 private:
-    float MeasureAtMaxSize(std::string_view word);
     void CreateWords();
 
     std::shared_ptr<engine::Template> searchWordOverviewText;

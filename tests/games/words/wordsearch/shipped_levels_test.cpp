@@ -13,6 +13,7 @@
 #include "framework/runtime/json_value.h"
 #include "framework/util/text_case.h"
 #include "games/words/wordsearch/search_grid.h"
+#include "games/words/wordsearch/search_word_answer_board.h"
 #include "games/words/wordsearch/search_level_table.h"
 #include "games/words/wordsearch/word_list_layout.h"
 #include "tests/games/words/wordsearch/word_search_world.h"
@@ -51,11 +52,7 @@ TEST(WordSearchShippedLevels, EveryStarterLevelIsWellFormedAndSolvable) {
     engine::Runtime runtime;
     engine::Text& measure = engine::SceneObject::Create("Measure").AddComponent<engine::Text>();
     measure.SetBold(true);
-    const WordMeasure width = LinearMeasure([&measure](std::string_view word) {
-        measure.SetFontSize(static_cast<int>(kMaxFontSize));
-        measure.SetText(std::string(word));
-        return measure.PreferredWidth();
-    });
+    const WordMeasure width = SearchWordAnswerBoard::MeasureWith(measure);
     for (const char* difficulty : {"easy", "medium", "hard"}) {
         const int count = ListedCount(difficulty);
         EXPECT_EQ(count, 3) << difficulty;
