@@ -21,8 +21,10 @@ set(TOVEX_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 set(TOVEX_SANITIZE "" CACHE STRING "Sanitizers: empty, address or thread")
 if(TOVEX_SANITIZE STREQUAL "address")
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  # float-cast-overflow: a float that does not fit the integer it is cast to.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 elseif(TOVEX_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)

@@ -60,18 +60,20 @@ public:
     RunSdks& operator=(const RunSdks&) = delete;
 };
 
-void SaveScreenshot(RenderService& render, const std::string& path) {
+// Writes the frame as it stands; false (logged) when there is none or the file cannot be written.
+bool SaveScreenshot(RenderService& render, const std::string& path) {
     TexturePtr frame = render.Capture();
     if (!frame) {
         log::Error("No frame to save as {}", path);
-        return;
+        return false;
     }
     auto saved = SavePng(*frame, path);
-    if (saved.Ok()) {
-        log::Info("Screenshot {} ({}x{})", path, frame->Width(), frame->Height());
-    } else {
+    if (!saved.Ok()) {
         log::Error("{}", saved.Error());
+        return false;
     }
+    log::Info("Screenshot {} ({}x{})", path, frame->Width(), frame->Height());
+    return true;
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ std::variant<AppOptions, int> ParseAppOptions(int argc, const char* const* argv)
     app.add_flag("--headless", o.headless, "Run without a window (software rendering, virtual clock)");
     auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(0, 1000000000));
     auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after T seconds (virtual when headless)")
-                           ->check(CLI::Range(0.0, 1.0e7));
+                           ->check(CLI::Range(0.0, kMaxRunSeconds));
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     app.add_option("--script", o.script, "Play an input script")->check(CLI::ExistingFile);
     app.add_option("--data-dir", o.dataDir, "Data folder");
@@ -103,7 +105,15 @@ std::variant<AppOptions, int> ParseAppOptions(int argc, const char* const* argv)
         return 2;
     }
     if (*framesOpt) o.frames = frames;
-    if (*secondsOpt) o.seconds = seconds;
+    if (*secondsOpt) {
+        // The range check lets NaN through: no comparison with it fails.
+        if (!std::isfinite(seconds)) {
+            std::fprintf(stderr, "tovex-games: --seconds takes a number from 0 to %.0f (got \"%s\")\n", kMaxRunSeconds,
+                         secondsOpt->as<std::string>().c_str());
+            return 2;
+        }
+        o.seconds = seconds;
+    }
     if (*seedOpt) o.seed = seed;
     if (!window.empty() && !ParseSize(window, o.width, o.height)) {
         std::fprintf(stderr, "tovex-games: --window takes WxH, 16 to 16384 each (got \"%s\")\n", window.c_str());
@@ -171,11 +181,13 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
 
     firstScene();
 
+    // Screenshots that could not be written fail the run once it ends.
+    std::vector<std::string> unsaved;
+    const auto screenshot = [&render, &unsaved](const std::string& path) {
+        if (!SaveScreenshot(render, path)) unsaved.push_back(path);
+    };
     std::unique_ptr<ScriptPlayer> player;
-    if (!steps.empty()) {
-        player = std::make_unique<ScriptPlayer>(runtime, std::move(steps),
-                                                [&render](const std::string& path) { SaveScreenshot(render, path); });
-    }
+    if (!steps.empty()) player = std::make_unique<ScriptPlayer>(runtime, std::move(steps), screenshot);
 
     // Headless runs stop at their limits, or when the script is done (one frame without either);
     // windows run until closed or a limit.
@@ -211,9 +223,10 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
             std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(budget));
         }
     }
-    if (!options.screenshot.empty()) SaveScreenshot(render, options.screenshot);
+    if (!options.screenshot.empty()) screenshot(options.screenshot);
     log::Info("Ran {} frames", frames);
-    return 0;
+    for (const std::string& path : unsaved) std::fprintf(stderr, "tovex-games: cannot write the screenshot %s\n", path.c_str());
+    return unsaved.empty() ? 0 : 2;
 }
 
 int RunApplication(int argc, const char* const* argv, const FirstScene& firstScene) {

@@ -13,7 +13,9 @@
 //   --seed N            seed of the random sources (LaunchSettings::seed)
 //   --window WxH        window size, or the headless surface size (default 540x960)
 //
-// Without a display and without --headless the program says so in one line and exits with 2.
+// Without a display and without --headless the program says so in one line and exits with 2; so
+// does a bad flag or script. A run whose screenshot (flag or script step) cannot be written runs
+// to its end and exits with 2, naming the file.
 
 #include <cstdint>
 #include <functional>

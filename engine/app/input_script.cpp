@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 
 constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
+// Points and offsets stay within this many reference pixels of the origin.
+constexpr double kMaxCoordinate = 1.0e6;
 
 // Splits a line into words; "quoted text" is one word with \" and \\ escapes.
 bool SplitWords(std::string_view line, std::vector<std::string>& out, std::string& error) {
@@ -65,6 +67,8 @@ bool ToNumber(const std::string& s, double& out) {
     return ec == std::errc() && p == end && std::isfinite(out);
 }
 
+bool InRunTime(double seconds) { return seconds >= 0 && seconds <= kMaxRunSeconds; }
+
 // The words of one step after "at <time> <action>", and what the action's parser fills in.
 struct StepWords {
     std::string_view action;
@@ -90,11 +94,14 @@ std::string TakePath(StepWords& w, bool withSeconds) {
     std::vector<ScriptPoint>& path = w.step.path;
     const auto flush = [&](bool last) -> std::string {
         if (last && withSeconds && numbers.size() % 2 == 1) {
-            if (numbers.back() < 0) return "a gesture cannot take negative time";
+            if (!InRunTime(numbers.back())) return fmt::format("a gesture takes from 0 to {} seconds", kMaxRunSeconds);
             w.step.duration = static_cast<float>(numbers.back());
             numbers.pop_back();
         }
         if (numbers.size() % 2 == 1) return "numbers of a point come in x y pairs";
+        if (std::any_of(numbers.begin(), numbers.end(), [](double c) { return std::abs(c) > kMaxCoordinate; })) {
+            return fmt::format("points and offsets run from -{0} to {0} pixels", kMaxCoordinate);
+        }
         // Pairs after a node are offsets from it; pairs before any node are reference points.
         for (std::size_t k = 0; k < numbers.size(); k += 2) {
             const Vector2 v{static_cast<float>(numbers[k]), static_cast<float>(numbers[k + 1])};
@@ -119,11 +126,10 @@ using ActionParser = std::string (*)(StepWords&);
 
 std::string ParseTap(StepWords& w) {
     if (std::string e = TakeFinger(w); !e.empty()) return e;
-    const bool oneWord = w.count() == 1;
-    if ((w.count() != 2 && !oneWord) || !TakePath(w, false).empty() || w.step.path.size() != 1) {
-        return std::string(w.action) + " takes x y or a node name, then optionally finger N";
-    }
-    return {};
+    const std::string usage = std::string(w.action) + " takes x y or a node name, then optionally finger N";
+    if (w.count() != 2 && w.count() != 1) return usage;
+    if (std::string e = TakePath(w, false); !e.empty()) return e;
+    return w.step.path.size() == 1 ? std::string() : usage;
 }
 
 std::string ParseDrag(StepWords& w) {
@@ -207,9 +213,10 @@ Result<std::vector<ScriptStep>> ParseInputScript(std::string_view text, const st
         if (w.empty()) continue;
         ScriptStep step;
         step.line = lineNo;
-        if (w.size() < 3 || w[0] != "at" || !ToNumber(w[1], step.time) || step.time < 0) {
+        if (w.size() < 3 || w[0] != "at" || !ToNumber(w[1], step.time)) {
             return fail("expected \"at <seconds> <action> ...\"");
         }
+        if (!InRunTime(step.time)) return fail(fmt::format("a step's time runs from 0 to {} seconds", kMaxRunSeconds));
         const auto action = std::find_if(std::begin(kActions), std::end(kActions), [&](const Action& a) { return a.name == w[2]; });
         if (action == std::end(kActions)) return fail("unknown action \"" + w[2] + "\"");
         step.kind = action->kind;

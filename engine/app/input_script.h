@@ -19,7 +19,8 @@
 //   at 2.8 read Home/Title             logs the text a node shows: Script read "Home/Title": "..."
 //   at 3.0 screenshot after-tap.png    a PNG of the frame as it stands
 //
-// Times are seconds of unscaled run time. Steps run in time order (steps of one time in line
+// Times are seconds of unscaled run time, from 0 to kMaxRunSeconds like a drag's duration; points
+// lie within 10^6 reference pixels of the origin. Steps run in time order (steps of one time in line
 // order, so two fingers can go down in one frame); a tap presses in one frame and releases in the
 // next; a drag moves once a frame at an even speed along its path, passing every corner of it.
 // A pointer (a finger, or the mouse) is down for one gesture at a time: a step that presses a
@@ -41,6 +42,9 @@
 namespace engine {
 
 class Runtime;
+
+// The longest run a script step or the --seconds flag may name: a limit a run can reach.
+inline constexpr double kMaxRunSeconds = 1.0e7;
 
 // A point of a gesture: a node's screen point plus `offset`, or, without a node, `offset` itself
 // as a reference point (1080x1920, origin top-left).

@@ -80,15 +80,36 @@ TEST(Application, RefusesBadFlagsAndScriptsWithOneLine) {
     TempDir dir;
     EXPECT_EQ(RunProgram({"--headless", "--frames", "x"}), 2);
     EXPECT_EQ(RunProgram({"--headless", "--window", "12x"}), 2);
+    for (const char* seconds : {"nan", "-nan", "inf", "-1", "1e8"}) {
+        EXPECT_EQ(RunProgram({"--headless", "--seconds", seconds}), 2) << seconds;
+    }
     EXPECT_EQ(RunProgram({"--headless", "--script", dir / "missing.txt"}), 2);
     std::ofstream(dir / "bad.txt") << "at 0 tap 1 2\nat 0.5 jump\n";
     EXPECT_EQ(RunProgram({"--headless", "--script", dir / "bad.txt"}), 2);
+    // A step beyond the longest run would keep a headless run going for ever.
+    std::ofstream(dir / "late.txt") << "at 1e308 tap 540 960\n";
+    EXPECT_EQ(RunProgram({"--headless", "--script", dir / "late.txt"}), 2);
 
     // A tap on a node that is not there is logged; the run goes on.
     std::ofstream(dir / "ghost.txt") << "at 0 tap Nowhere/Button\n";
     LogCapture log;
     EXPECT_EQ(RunProgram({"--headless", "--script", dir / "ghost.txt"}), 0);
     EXPECT_TRUE(log.Contains("no node \"Nowhere/Button\""));
+}
+
+TEST(Application, AScreenshotThatCannotBeWrittenFailsTheRunNamingIt) {
+    TempDir dir;
+    const std::string nowhere = dir / "no-such-folder/shot.png";
+    std::ofstream(dir / "shots.txt") << "at 0 screenshot \"" << nowhere << "\"\nat 0.1 screenshot \"" << dir / "ok.png" << "\"\n";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--headless", "--frames", "2", "--screenshot", nowhere},
+          std::vector<std::string>{"--headless", "--script", dir / "shots.txt"}}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(RunProgram(args), 2) << args.back();
+        EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot write the screenshot " + nowhere), std::string::npos);
+    }
+    // The run went on to the next step.
+    EXPECT_TRUE(std::filesystem::exists(dir / "ok.png"));
 }
 
 TEST(Application, WithoutADisplaySaysSoAndFails) {

@@ -52,15 +52,21 @@ TEST(InputScript, NamesTheBadLineAndWhatIsWrong) {
         const char* text;
         const char* error;
     };
-    for (const Bad& b : {Bad{"tap 1 2", "s:1: expected"}, Bad{"\nat -1 tap 1 2", "s:2: expected"},
+    for (const Bad& b : {Bad{"tap 1 2", "s:1: expected"}, Bad{"\nat -1 tap 1 2", "s:2: a step's time runs"},
                          Bad{"at 0 tap 1 2 3", "s:1: tap takes"}, Bad{"at 0 tap A B", "s:1: tap takes"},
                          Bad{"at 0 press", "s:1: press takes"}, Bad{"at 0 drag 1 2", "s:1: drag takes"},
                          Bad{"at 0 drag A", "s:1: drag takes"}, Bad{"at 0 drag A 1 B", "s:1: numbers of a point"},
-                         Bad{"at 0 drag 1 2 3 4 -1", "s:1: a gesture cannot take negative time"}, Bad{"at 0 tap A finger x", "s:1: a finger"},
+                         Bad{"at 0 drag 1 2 3 4 -1", "s:1: a gesture takes from 0 to 10000000 seconds"}, Bad{"at 0 tap A finger x", "s:1: a finger"},
                          Bad{"at 0 tap A finger -1", "s:1: a finger"}, Bad{"at 0 release A", "s:1: release takes"},
                          Bad{"at 0 key NoSuchKey", "s:1: unknown key"}, Bad{"at 0 text \"open", "s:1: unclosed"},
                          Bad{"at 0 scroll", "s:1: scroll takes"}, Bad{"at nan tap 1 2", "s:1: expected"},
-                         Bad{"at 0 fly", "s:1: unknown action"}}) {
+                         Bad{"at 0 fly", "s:1: unknown action"},
+                         // Beyond the longest run: a headless run would never end.
+                         Bad{"at 1e308 tap 540 960", "s:1: a step's time runs from 0 to 10000000 seconds"},
+                         Bad{"at 0 drag 0 0 9 9 1e30", "s:1: a gesture takes from 0 to 10000000 seconds"},
+                         Bad{"at 0 drag Board/Cell 0 300 1e30", "s:1: a gesture takes"},
+                         Bad{"at 0 tap 1e30 5", "s:1: points and offsets run from -1000000 to 1000000 pixels"},
+                         Bad{"at 0 drag Board/Cell 0 -1e39", "s:1: points and offsets"}}) {
         auto r = ParseInputScript(b.text, "s");
         ASSERT_FALSE(r.Ok()) << b.text;
         EXPECT_NE(r.Error().find(b.error), std::string::npos) << b.text << ": " << r.Error();
