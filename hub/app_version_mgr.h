@@ -1,7 +1,8 @@
 #pragma once
 // Version and new-user bookkeeping: a start that finds no stored version code (or 0) is a new
-// user's, and stores the install date and the first-launch flags; every start then stores the
-// package's version code and saves the store. Main thread only.
+// user's, and stores the install date and the first-launch flags; a stored code that does not
+// read is logged and counts as an earlier user's. Every start then stores the package's version
+// code and saves the store. Main thread only.
 
 #include "framework/runtime/singleton.h"
 #include "hub/game_type.h"
@@ -23,6 +24,8 @@ public:
     void AppVersion(int versionCode);
 
 private:
+    bool IsNewUser() const;
+
     UserState m_State = UserState::Old;
 };
 

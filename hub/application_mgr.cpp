@@ -68,6 +68,8 @@ void ApplicationMgr::Init() { engine::StartRoutine(*this, StartApp(), "StartApp"
 void ApplicationMgr::ShowLogoPanel() { startup::ShowLogoPanel(); }
 
 engine::Routine ApplicationMgr::InitAppEnvironment() {
+    // First: the saved frame rate below, like every stored setting, is encrypted.
+    InstallSecureSettings();
     engine::Screen& screen = engine::GetScreen();
     // The saved maximum (capped at the display's highest rate) when one is stored, else the
     // display's current refresh rate, truncated.
@@ -80,7 +82,6 @@ engine::Routine ApplicationMgr::InitAppEnvironment() {
 
 engine::Routine ApplicationMgr::InitFramework() {
     fw::AppConfig::S().InitAppConfig();
-    InstallSecureSettings();
     InstallVersionCode();
     // Button clicks play at the player's saved volume.
     fw::ClickSound::SetHook([](std::string_view name) { return AudioHelper::S().PlaySoundShoot(name); });

@@ -14,15 +14,16 @@ public:
 
 protected:
     void ShowLogoPanel() override;
-    // Target frame rate (the saved maximum when stored, else the display's rate), no screen
-    // sleep, multi-touch; ends at the next resumption.
+    // Cipher settings (before any stored value is read), target frame rate (the saved maximum
+    // when stored, else the display's rate), no screen sleep, multi-touch; ends at the next
+    // resumption.
     engine::Routine InitAppEnvironment() override;
     // Analytics, event reporting (waited for), advertising; a frame later the play-time counter
     // starts from 0; one more frame.
     engine::Routine InitThirdSDK() override;
-    // Three steps on successive frames: configuration, cipher settings, version code, thread
-    // manager, version bookkeeping, resources, localisation and the logo panel; then the game
-    // list; then the effect panel.
+    // Three steps on successive frames: configuration, version code, thread manager, version
+    // bookkeeping, resources, localisation and the logo panel; then the game list; then the
+    // effect panel.
     engine::Routine InitFramework() override;
     // Waits one frame.
     engine::Routine StartGame() override;

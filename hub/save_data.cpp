@@ -1,6 +1,8 @@
 #include "hub/save_data.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "engine/core/log.h"
 #include "framework/runtime/c_secure_prefs.h"
@@ -43,6 +45,17 @@ void SetBool(std::string_view key, bool value, bool flush) {
     Prefs::SetBool(key, value, kCrypto);
     if (flush) Prefs::Save();
 }
+// A stored number outside [low, high] (NaN too) reads as the default; each bad value of a key is
+// reported once.
+float GetFloatIn(std::string_view key, float defaultValue, float low, float high) {
+    const float value = Prefs::GetFloat(key, defaultValue, kCrypto);
+    if (value >= low && value <= high) return value;
+    static std::set<std::string> reported;
+    if (reported.insert(fmt::format("{}={}", key, value)).second) {
+        engine::log::Error("saved value of {} is {}, outside {} to {}; read as {}", key, value, low, high, defaultValue);
+    }
+    return defaultValue;
+}
 void SetFloat(std::string_view key, float value) {
     Prefs::SetFloat(key, value, kCrypto);
     Prefs::Save();
@@ -68,7 +81,7 @@ void UpdateBests(std::string_view scoreKey, std::string_view allTime, std::strin
 }  // namespace
 
 // Settings and hub values.
-float SaveData::GameVolume() { return Prefs::GetFloat(Constants::KEY_GAME_VOLUME, 1.0f, kCrypto); }
+float SaveData::GameVolume() { return GetFloatIn(Constants::KEY_GAME_VOLUME, 1.0f, 0.0f, 1.0f); }
 void SaveData::GameVolume(float volume) { SetFloat(Constants::KEY_GAME_VOLUME, volume); }
 bool SaveData::DarkMode() { return Prefs::GetBool(Constants::KEY_GAME_DARK_MODE, false, kCrypto); }
 void SaveData::DarkMode(bool on) { SetBool(Constants::KEY_GAME_DARK_MODE, on, true); }
@@ -79,7 +92,7 @@ int SaveData::MaxFps() {
 }
 void SaveData::MaxFps(int framesPerSecond) { SetInt(Constants::KEY_GAME_MAX_FPS, framesPerSecond, true); }
 bool SaveData::HasFPS() { return Prefs::HasKey(Constants::KEY_GAME_MAX_FPS); }
-float SaveData::HomeScrollViewCache() { return Prefs::GetFloat(Constants::KEY_GAME_HOME_SCROLLVIEW_CACHE, 1.0f, kCrypto); }
+float SaveData::HomeScrollViewCache() { return GetFloatIn(Constants::KEY_GAME_HOME_SCROLLVIEW_CACHE, 1.0f, 0.0f, 1.0f); }
 void SaveData::HomeScrollViewCache(float position) { SetFloat(Constants::KEY_GAME_HOME_SCROLLVIEW_CACHE, position); }
 
 // Block puzzle.

@@ -28,7 +28,8 @@ class SaveData {
 public:
     SaveData() = delete;
 
-    // Settings and hub values; every setter flushes.
+    // Settings and hub values; every setter flushes. A stored volume or scroll position outside
+    // 0 to 1 (or NaN) reads as its default, with an error naming the key.
     static float GameVolume();  // default 1
     static void GameVolume(float volume);
     static bool DarkMode();  // default false

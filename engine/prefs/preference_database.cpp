@@ -1,5 +1,9 @@
 #include "engine/prefs/preference_database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -14,9 +18,56 @@ constexpr int kTypeInt = 0;
 constexpr int kTypeFloat = 1;
 constexpr int kTypeString = 2;
 
+// A save that fails with these found the file damaged.
 bool IsDamage(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// Whether a failure while opening lies with the file's place or the moment (access, space, locks,
+// memory) rather than with the file. Any other failure (a damaged file, an unsupported format, a
+// broken schema) means the file cannot serve as the store.
+bool IsAccessFault(int code) {
+    switch (code & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_NOLFS:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOMEM:
+        case SQLITE_INTERRUPT:
+        case SQLITE_MISUSE: return true;
+        default: return false;
+    }
+}
+
+// Whether this process may open the existing file for writing (nothing is written).
+bool MayWrite(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// The URI of a file for sqlite3_open_v2 with SQLITE_OPEN_URI: every byte outside a plain path's
+// set escaped.
+std::string FileUri(const std::filesystem::path& file, std::string_view query) {
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
 }
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
@@ -36,11 +87,20 @@ PreferenceDatabase::PreferenceDatabase(std::filesystem::path file) : m_File(std:
         case OpenOutcome::Damaged:
             Reset(reason);
             break;
-        case OpenOutcome::Unusable:
+        case OpenOutcome::Unusable: {
             CloseDb();
-            log::Error("preferences: cannot open {} ({}); preferences will not be saved", m_File.string(),
-                       reason);
+            std::string why;
+            if (TryReadOnly(why)) {
+                m_ReadOnly = true;
+                log::Error("preferences: cannot write {} ({}); its {} keys are read, but nothing will be saved",
+                           m_File.string(), reason, m_Loaded.size());
+            } else {
+                m_Loaded.clear();
+                log::Error("preferences: cannot open {} ({}); preferences will not be saved", m_File.string(),
+                           reason);
+            }
             break;
+        }
     }
 }
 
@@ -73,6 +133,12 @@ bool PreferenceDatabase::Step(sqlite3_stmt* statement) {
     return done;
 }
 
+PreferenceDatabase::OpenOutcome PreferenceDatabase::Failure(std::string_view what, std::string& reason) const {
+    const int failed = sqlite3_errcode(m_Db.get());
+    reason = fmt::format("{}: {}", what, LastError());
+    return IsAccessFault(failed) ? OpenOutcome::Unusable : OpenOutcome::Damaged;
+}
+
 PreferenceDatabase::OpenOutcome PreferenceDatabase::TryOpen(std::string& reason) {
     CloseDb();
     m_Loaded.clear();
@@ -88,46 +154,89 @@ PreferenceDatabase::OpenOutcome PreferenceDatabase::TryOpen(std::string& reason)
     m_Db.reset(raw);
     if (code != SQLITE_OK) {
         reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
-        return IsDamage(code) ? OpenOutcome::Damaged : OpenOutcome::Unusable;
+        return IsAccessFault(code) ? OpenOutcome::Unusable : OpenOutcome::Damaged;
+    }
+    // SQLite opens a file it may not write read-only, and one whose header forbids writing.
+    if (sqlite3_db_readonly(m_Db.get(), "main") == 1) {
+        if (MayWrite(m_File)) {
+            reason = "its header allows no writing";
+            return OpenOutcome::Damaged;
+        }
+        reason = "the file is read-only";
+        return OpenOutcome::Unusable;
     }
     sqlite3_extended_result_codes(m_Db.get(), 1);
     // Another process holding a write lock makes us wait this long (ms) before failing.
     sqlite3_busy_timeout(m_Db.get(), 250);
 
-    auto failure = [&](std::string_view what) {
-        int failed = sqlite3_errcode(m_Db.get());
-        reason = fmt::format("{}: {}", what, LastError());
-        return IsDamage(failed) ? OpenOutcome::Damaged : OpenOutcome::Unusable;
-    };
-
-    // The integrity check reads every page, so it also finds truncation and garbage.
-    {
-        Statement check = Prepare("PRAGMA integrity_check(1)");
-        if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return failure("integrity check");
-        const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-        if (!verdict || std::string_view(verdict) != "ok") {
-            reason = fmt::format("integrity check: {}", verdict ? verdict : "no answer");
-            return OpenOutcome::Damaged;
-        }
-    }
+    if (OpenOutcome checked = Check(reason); checked != OpenOutcome::Opened) return checked;
     // WAL: a save is one append to the log, and a process killed mid-save leaves the last
     // committed save readable. NORMAL sync keeps every committed save across a process crash;
     // only a power loss can drop the latest saves (never the file).
     {
         Statement mode = Prepare("PRAGMA journal_mode=WAL");
-        if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return failure("journal mode");
+        if (!mode || sqlite3_step(mode.get()) != SQLITE_ROW) return Failure("journal mode", reason);
         const char* chosen = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
         if (!chosen || std::string_view(chosen) != "wal") {
             log::Warning("preferences: {} does not support WAL mode (got {})", m_File.string(),
                          chosen ? chosen : "nothing");
         }
     }
-    if (!Exec("PRAGMA synchronous=NORMAL")) return failure("sync mode");
+    if (!Exec("PRAGMA synchronous=NORMAL")) return Failure("sync mode", reason);
     if (!Exec("CREATE TABLE IF NOT EXISTS prefs("
               "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID")) {
-        return failure("create table");
+        return Failure("create table", reason);
     }
+    if (OpenOutcome loaded = LoadRows(reason); loaded != OpenOutcome::Opened) return loaded;
 
+    m_Upsert = Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
+    m_Erase = Prepare("DELETE FROM prefs WHERE key = ?1");
+    m_Clear = Prepare("DELETE FROM prefs");
+    if (!m_Upsert || !m_Erase || !m_Clear) return Failure("prepare", reason);
+    return OpenOutcome::Opened;
+}
+
+bool PreferenceDatabase::TryReadOnly(std::string& reason) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(m_File, error)) return false;
+    // Plain read-only first; a file in WAL mode whose side files cannot be made reads only as
+    // immutable (its log, if any, is then not replayed, which at worst shows an older save).
+    for (std::string_view query : {"mode=ro", "mode=ro&immutable=1"}) {
+        CloseDb();
+        m_Loaded.clear();
+        sqlite3* raw = nullptr;
+        const std::string uri = FileUri(m_File, query);
+        const int code = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        m_Db.reset(raw);
+        if (code != SQLITE_OK) {
+            reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code);
+            continue;
+        }
+        sqlite3_extended_result_codes(m_Db.get(), 1);
+        if (Check(reason) == OpenOutcome::Opened && LoadRows(reason) == OpenOutcome::Opened) {
+            CloseDb();
+            return true;
+        }
+    }
+    CloseDb();
+    m_Loaded.clear();
+    return false;
+}
+
+PreferenceDatabase::OpenOutcome PreferenceDatabase::Check(std::string& reason) {
+    // The integrity check reads every page, so it also finds truncation and garbage.
+    Statement check = Prepare("PRAGMA integrity_check(1)");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return Failure("integrity check", reason);
+    const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    if (!verdict || std::string_view(verdict) != "ok") {
+        reason = fmt::format("integrity check: {}", verdict ? verdict : "no answer");
+        return OpenOutcome::Damaged;
+    }
+    return OpenOutcome::Opened;
+}
+
+PreferenceDatabase::OpenOutcome PreferenceDatabase::LoadRows(std::string& reason) {
+    m_Loaded.clear();
     Statement select = Prepare("SELECT key, type, value FROM prefs");
     if (!select) {
         // A table of another shape is as unreadable as a damaged one.
@@ -167,15 +276,10 @@ PreferenceDatabase::OpenOutcome PreferenceDatabase::TryOpen(std::string& reason)
             ++skipped;
         }
     }
-    if (stepped != SQLITE_DONE) return failure("read table");
+    if (stepped != SQLITE_DONE) return Failure("read table", reason);
     if (skipped > 0) {
         log::Error("preferences: {}: skipped {} unreadable entries", m_File.string(), skipped);
     }
-
-    m_Upsert = Prepare("INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)");
-    m_Erase = Prepare("DELETE FROM prefs WHERE key = ?1");
-    m_Clear = Prepare("DELETE FROM prefs");
-    if (!m_Upsert || !m_Erase || !m_Clear) return failure("prepare");
     return OpenOutcome::Opened;
 }
 

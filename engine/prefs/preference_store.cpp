@@ -11,6 +11,8 @@ namespace engine {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file)
     : m_File(std::move(file)), m_Db(std::make_unique<PreferenceDatabase>(m_File)) {
+    // The database has said that nothing will be saved.
+    m_SaveFailureLogged = m_Db->ReadOnly();
     for (auto& [key, value] : m_Db->TakeLoaded()) m_Values.insert_or_assign(std::move(key), std::move(value));
 }
 

@@ -35,7 +35,8 @@ public:
     static constexpr std::size_t kMaxTextBytes = 64u * 1024 * 1024;
 
     // Opens or creates the store in `file`; never fails (see PreferenceDatabase for damaged or
-    // unusable files: an unusable file leaves a store that works in memory and fails its saves).
+    // unusable files: an unusable file leaves a store that works in memory and fails its saves;
+    // a read-only one gives its values to such a store).
     explicit PreferenceStore(std::filesystem::path file);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;

@@ -1,6 +1,7 @@
 #include "hub/settings/setting_slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/math_json.h"
 #include "engine/core/scene_object.h"
@@ -27,7 +28,8 @@ void SettingSlider::Init() { m_Track.Init(content.Get(), kBorder, kBorder); }
 
 void SettingSlider::SetValue(float v) {
     Init();
-    value = std::clamp(v, minValue, std::max(minValue, maxValue));
+    // std::clamp passes NaN through, and a NaN handle is drawn nowhere.
+    if (!std::isnan(v)) value = std::clamp(v, minValue, std::max(minValue, maxValue));
     UpdateSlider();
 }
 

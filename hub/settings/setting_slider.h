@@ -38,7 +38,7 @@ public:
 
     // Takes the handle's range from `content` once; later calls do nothing.
     void Init();
-    // Clamps, stores and draws; no report.
+    // Clamps, stores and draws; no report. NaN keeps the current value.
     void SetValue(float v);
     void UpdateSlider();
     // The screen point in `content`'s local space (UI camera), x clamped into the handle's range.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -245,6 +247,27 @@ TEST_F(SaveDataTest, SettingsHaveTheirDefaultsAndFlush) {
     EXPECT_FLOAT_EQ(SaveData::HomeScrollViewCache(), 0.5f);
     EXPECT_FALSE(SaveData::Vibration());
     for (const char* key : {"game_volume", "game_home_scrollview_cache", "game_vibration"}) EXPECT_TRUE(OnDisk(key)) << key;
+}
+
+// A damaged or hand-edited store: a volume or scroll position outside 0 to 1 reads as its default,
+// with an error naming the key.
+TEST_F(SaveDataTest, AStoredVolumeOrScrollPositionOutsideZeroToOneReadsAsTheDefault) {
+    const std::pair<const char*, std::function<float()>> readers[] = {
+        {"game_volume", [] { return SaveData::GameVolume(); }},
+        {"game_home_scrollview_cache", [] { return SaveData::HomeScrollViewCache(); }},
+    };
+    for (const auto& [key, read] : readers) {
+        for (float stored : {std::numeric_limits<float>::quiet_NaN(), -5.0f, 1e30f, std::numeric_limits<float>::infinity()}) {
+            SCOPED_TRACE(std::string(key) + " = " + std::to_string(stored));
+            fw::CSecurePrefs::SetFloat(key, stored, true);
+            engine::LogCapture capture;
+            EXPECT_FLOAT_EQ(read(), 1.0f);
+            ASSERT_EQ(capture.Lines().size(), 1u);
+            EXPECT_NE(capture.Lines()[0].text.find(key), std::string::npos) << capture.Lines()[0].text;
+        }
+        fw::CSecurePrefs::SetFloat(key, 0.0f, true);
+        EXPECT_FLOAT_EQ(read(), 0.0f);
+    }
 }
 
 TEST_F(SaveDataTest, TheMaximumFrameRateIsCappedAtTheDisplaysHighest) {

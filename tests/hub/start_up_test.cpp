@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,6 +26,7 @@
 #include "hub/app_loader.h"
 #include "hub/application_mgr.h"
 #include "tests/engine/resources/asset_fixtures.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/temp_dir.h"
 #include "tests/hub/hub_store_fixture.h"
 #include "framework/runtime/i18n_mgr.h"
@@ -211,11 +213,70 @@ TEST_F(StartUpTest, TheEnvironmentStageSetsTheScreen) {
     EXPECT_TRUE(screen.MultiTouchEnabled());
 }
 
-TEST_F(StartUpTest, TheFrameworkStageInstallsTheSecureSettings) {
+// The saved frame rate is encrypted like every setting: start-up installs the cipher settings
+// before it reads it, so a restart (which starts without them) applies it.
+TEST_F(StartUpTest, TheSavedFrameRateIsAppliedAfterARestart) {
+    engine::GetScreen().SetDisplayModes({1080, 1920, {60, 1}}, {{1080, 1920, {60, 1}}});
+    tovex_test::InstallShippedSecureSettings();
+    fw::CSecurePrefs::SetInt("game_max_fps", 35, true);
     fw::SecureSettings::Install({});
     WriteConfig("{}");
     Run();
     EXPECT_EQ(fw::SecureSettings::Current().cryptoKey.size(), 16u);
+    EXPECT_EQ(engine::GetScreen().TargetFrameRate(), 35);
+    for (const std::string& line : All()) EXPECT_EQ(line.find("pass phrase"), std::string::npos) << line;
+}
+
+// A stored version code that does not read is still an earlier start's: the install date and
+// the survey flag stay, and the code is written anew.
+TEST_F(StartUpTest, AnUnreadableVersionCodeKeepsTheInstallDateAndTheSurveyFlag) {
+    tovex_test::InstallShippedSecureSettings();
+    prefs.SetString("game_app_version_code", "garbled!");
+    fw::CSecurePrefs::SetString("game_app_install_date", "20240101080000", true);
+    fw::CSecurePrefs::SetBool("game_need_show_survey", false, true);
+    WriteConfig(R"({"logFlag":7,"versionCode":5})");
+    Run();
+    EXPECT_EQ(hub::AppVersionMgr::S().State(), hub::UserState::Old);
+    EXPECT_EQ(*fw::CSecurePrefs::GetString("game_app_install_date", "", true), "20240101080000");
+    EXPECT_FALSE(fw::CSecurePrefs::GetBool("game_need_show_survey", true, true));
+    EXPECT_EQ(fw::CSecurePrefs::GetInt("game_app_version_code", 0, true), 5);
+    const auto all = All();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                            [](const std::string& line) { return line.find("version code does not read") != std::string::npos; }),
+              1);
+}
+
+// A data folder the player cannot write: the store's values still count, so this is an earlier
+// user's start without the survey, and one line says nothing will be saved.
+TEST_F(StartUpTest, AReadOnlyStoreKeepsThePlayersValuesAndShowsNoSurvey) {
+    tovex_test::TempDir storeFolder;
+    const std::filesystem::path file = storeFolder / "prefs.sqlite3";
+    tovex_test::InstallShippedSecureSettings();
+    {
+        engine::PreferenceStore earlier(file);
+        fw::CSecurePrefs::UseStore(&earlier);
+        fw::CSecurePrefs::SetInt("game_app_version_code", 3, true);
+        fw::CSecurePrefs::SetString("game_app_install_date", "20240101080000", true);
+        fw::CSecurePrefs::SetBool("game_need_show_survey", false, true);
+        fw::CSecurePrefs::SetInt("game_max_fps", 45, true);
+    }
+    tovex_test::FileModeGuard readOnly(storeFolder.Path(), tovex_test::kReadOnlyFolder);
+    engine::PreferenceStore store(file);
+    fw::CSecurePrefs::UseStore(&store);
+    fw::SecureSettings::Install({});
+    engine::GetScreen().SetDisplayModes({1080, 1920, {60, 1}}, {{1080, 1920, {60, 1}}});
+    WriteConfig(R"({"logFlag":7,"versionCode":5})");
+    Run();
+    EXPECT_EQ(hub::AppVersionMgr::S().State(), hub::UserState::Old);
+    EXPECT_EQ(*fw::CSecurePrefs::GetString("game_app_install_date", "", true), "20240101080000");
+    EXPECT_FALSE(fw::CSecurePrefs::GetBool("game_need_show_survey", true, true));
+    EXPECT_EQ(engine::GetScreen().TargetFrameRate(), 45);
+    int said = 0;
+    for (const std::string& line : All()) {
+        if (line.find("nothing will be saved") != std::string::npos) ++said;
+        EXPECT_EQ(line.find("not saved"), std::string::npos) << line;
+    }
+    EXPECT_EQ(said, 1);
 }
 
 TEST_F(StartUpTest, TheFrameworkStageMakesTheHubsHelperTheClickSound) {

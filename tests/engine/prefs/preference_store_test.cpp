@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/file_modes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -184,6 +185,9 @@ TEST(PreferenceStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     ASSERT_GT(healthy.size(), 100000u);
     std::string scribbled = healthy;
     for (std::size_t i = 20000; i < 40000; ++i) scribbled[i] = static_cast<char>(i * 7);
+    // The schema format number (a big-endian word at 44) of a later SQLite than any there is.
+    std::string future = healthy;
+    future.replace(44, 4, std::string("\0\0\0\x05", 4));
 
     const std::pair<const char*, std::string> damages[] = {
         {"garbage", std::string(8192, 'g')},
@@ -191,6 +195,7 @@ TEST(PreferenceStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
         {"truncated to half", healthy.substr(0, healthy.size() / 2)},
         {"truncated to 100 bytes", healthy.substr(0, 100)},
         {"pages overwritten", scribbled},
+        {"unsupported file format", future},
     };
     for (const auto& [what, bytes] : damages) {
         SCOPED_TRACE(what);
@@ -229,6 +234,38 @@ TEST(PreferenceStore, UnusableFileKeepsValuesInMemoryAndReportsFailedSaves) {
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(std::filesystem::is_directory(temp / "prefs.sqlite3"));  // nothing moved or removed
     EXPECT_EQ(capture.Count("not saved"), 1);
+}
+
+// A store the player cannot write (a read-only data folder, or file) still gives its values; one
+// error says nothing will be saved, and the file stays as it was.
+TEST(PreferenceStore, ReadOnlyFileOrFolderKeepsItsValuesAndSaysOnceThatNothingIsSaved) {
+    for (bool wholeFolder : {true, false}) {
+        SCOPED_TRACE(wholeFolder ? "read-only folder" : "read-only file");
+        tovex_test::TempDir temp;
+        const std::filesystem::path file = temp / "prefs.sqlite3";
+        {
+            PreferenceStore store(file);
+            store.SetInt("level", 7);
+            store.SetString("install", "20240101");
+        }
+        const std::string before = ReadAll(file);
+        tovex_test::FileModeGuard readOnly(wholeFolder ? temp.Path() : file,
+                                           wholeFolder ? tovex_test::kReadOnlyFolder : std::filesystem::perms::owner_read);
+        engine::LogCapture capture;
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.GetInt("level"), 7);
+            EXPECT_EQ(store.GetString("install"), "20240101");
+            store.SetInt("level", 8);
+            EXPECT_EQ(store.GetInt("level"), 8);
+            EXPECT_FALSE(store.Save());
+            EXPECT_FALSE(store.Save());
+        }
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        EXPECT_NE(capture.Lines()[0].text.find("nothing will be saved"), std::string::npos) << capture.Lines()[0].text;
+        EXPECT_EQ(ReadAll(file), before);
+        EXPECT_FALSE(std::filesystem::exists(temp / "prefs.sqlite3.damaged-1"));
+    }
 }
 
 TEST(PreferenceStoreThreaded, ConcurrentMisuseStaysConsistent) {

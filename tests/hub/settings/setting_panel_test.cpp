@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/platform/screen.h"
 #include "hub/audio_helper.h"
 #include "hub/save_data.h"
@@ -117,6 +119,9 @@ TEST_F(SettingPanelTest, SliderKeepsFortyUnitsAtEachEndAndDrawsTheFill) {
     EXPECT_FLOAT_EQ(s.slider->SizeDelta().x, halfWidth - 40 + 40);
     s.SetValue(7);
     EXPECT_FLOAT_EQ(s.value, 1) << "clamped";
+    s.SetValue(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(s.value, 1) << "NaN refused";
+    EXPECT_FLOAT_EQ(s.point->LocalPosition().x, halfWidth - 40);
 }
 
 TEST_F(SettingPanelTest, FrameRateRunsFromThirtyToTheDisplayAndTruncates) {
