@@ -189,7 +189,8 @@ TEST(Widgets, TogglesInAGroupAreExclusive) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        SceneObject& o = UiFixture::ImageBox(groupObject, "t" + std::to_string(i), {100.0f + i * 300, 100, 200, 200});
+        // (The name is built from a std::string: GCC 12 at -O3 reports a false overlap in "t" + std::string.)
+        SceneObject& o = UiFixture::ImageBox(groupObject, std::string("t") + std::to_string(i), {100.0f + i * 300, 100, 200, 200});
         Toggle& t = o.AddComponent<Toggle>();
         t.SetIsOnWithoutNotify(i == 0);
         t.SetGroup(&group);
