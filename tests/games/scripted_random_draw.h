@@ -1,6 +1,9 @@
 #pragma once
 // A RandomDraw that answers from a script and records each call, so a test can check both the
 // choice made and the draws that led to it. A call that the script does not cover fails the test.
+// The float range and the shuffle draw through Value() and Range(int), so the same two lists script
+// them: a float range over [min, max] takes one value t (0 gives min, 1 max), a shuffle of n items
+// takes the indices for Range(0, n), Range(0, n - 1), ... Range(0, 2).
 
 #include "games/common/random_draw.h"
 
@@ -29,6 +32,7 @@ public:
         return value;
     }
 
+    using RandomDraw::Range;
     int Range(int min, int max) override {
         m_Calls.push_back("Range(" + std::to_string(min) + "," + std::to_string(max) + ")");
         if (m_Indices.empty()) {
