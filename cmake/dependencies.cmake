@@ -1,4 +1,5 @@
-# Every library comes from Debian's packages (scripts/install-deps.sh installs them).
+# Every library comes from Debian's packages (scripts/install-deps.sh installs them): the game's
+# list for the game, the test list for the test frameworks.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
@@ -14,5 +15,10 @@ pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# The test list of scripts/install-deps.sh: only builds with tests or benchmarks need these.
+if(TOVEX_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(TOVEX_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,13 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages that are missing, in two lists: what building and playing the game
+# needs, and what only the tests and benchmarks need. scripts/play.sh installs the first list;
+# scripts/test.sh passes --tests and installs both.
+#   scripts/install-deps.sh           the game's list
+#   scripts/install-deps.sh --tests   the game's list and the test list
 set -euo pipefail
-packages=(
+
+# Building and running the game.
+game_packages=(
   build-essential cmake ninja-build ccache mold pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev
   libcurl4-openssl-dev libsqlite3-dev libfmt-dev libcli11-dev
-  libgtest-dev libgmock-dev libbenchmark-dev zip
 )
+# Only the tests and benchmarks: the test frameworks, and the outside referee programs that the
+# games' rules are checked against (found on PATH or in /usr/games, tests/support/referee.h).
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev zip
+  stockfish qqwing
+)
+
+packages=("${game_packages[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) packages+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

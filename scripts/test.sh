@@ -3,7 +3,7 @@
 # AddressSanitizer and UBSan, then the threaded tests again under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --tests
 jobs=${TOVEX_JOBS:-$(nproc)}
 
 cmake --preset asan >/dev/null
