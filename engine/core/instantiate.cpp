@@ -49,6 +49,7 @@ std::unique_ptr<SceneObject> Copier::MakeObject(const SceneObject& src, Scene& s
     SceneObject& d = *dst;
     d.m_ActiveSelf = src.ActiveSelf();
     d.m_Layer = src.Layer();
+    d.m_Tag = src.Tag();
     map.Add(&src, &d);
     const Transform& st = src.GetTransform();
     if (st.Type() && &st.StaticType() != st.Type()) {

@@ -8,17 +8,43 @@ namespace engine {
 
 Scene::~Scene() { DestroyAll(); }
 
-SceneObject* Scene::FindActive(std::string_view name) const {
+namespace {
+
+// Visits the active objects breadth-first, roots first, until `visit` answers true.
+template <class Visit>
+void VisitActive(const std::vector<std::unique_ptr<SceneObject>>& roots, Visit visit) {
     std::deque<const SceneObject*> queue;
-    for (const auto& r : m_Roots) queue.push_back(r.get());
+    for (const auto& r : roots) queue.push_back(r.get());
     while (!queue.empty()) {
         const SceneObject* o = queue.front();
         queue.pop_front();
         if (!o->ActiveInHierarchy()) continue;
-        if (o->Name() == name) return const_cast<SceneObject*>(o);
+        if (visit(const_cast<SceneObject*>(o))) return;
         for (const auto& c : o->Children()) queue.push_back(c.get());
     }
-    return nullptr;
+}
+
+}  // namespace
+
+SceneObject* Scene::FindActive(std::string_view name) const {
+    SceneObject* found = nullptr;
+    VisitActive(m_Roots, [&](SceneObject* o) { return o->Name() == name ? (found = o, true) : false; });
+    return found;
+}
+
+SceneObject* Scene::FindWithTag(std::string_view tag) const {
+    SceneObject* found = nullptr;
+    VisitActive(m_Roots, [&](SceneObject* o) { return o->CompareTag(tag) ? (found = o, true) : false; });
+    return found;
+}
+
+std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    VisitActive(m_Roots, [&](SceneObject* o) {
+        if (o->CompareTag(tag)) found.push_back(o);
+        return false;
+    });
+    return found;
 }
 
 SceneObject* Scene::FindRoot(std::string_view name) const {

@@ -26,6 +26,10 @@ public:
     SceneObject* FindActive(std::string_view name) const;
     // The first active root of that name.
     SceneObject* FindRoot(std::string_view name) const;
+    // The first active object with the tag and every active object with it, in the same
+    // breadth-first order as FindActive.
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag) const;
 
     // Destroys every root not kept across scenes (at once, with their hooks).
     void UnloadNonKept();

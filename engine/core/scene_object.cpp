@@ -211,6 +211,14 @@ SceneObject* SceneObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
+SceneObject* SceneObject::FindWithTag(std::string_view tag) const {
+    if (CompareTag(tag)) return const_cast<SceneObject*>(this);
+    for (const auto& c : m_Children) {
+        if (SceneObject* found = c->FindWithTag(tag)) return found;
+    }
+    return nullptr;
+}
+
 SceneObject* SceneObject::Find(std::string_view path) const {
     const SceneObject* cur = this;
     while (!path.empty()) {

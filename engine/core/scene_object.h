@@ -1,6 +1,6 @@
 #pragma once
-// SceneObject: a named node of the scene with an own active flag, a layer, a transform, ordered
-// children and components. A parent owns its children and its components; the Scene owns the
+// SceneObject: a named node of the scene with an own active flag, a layer, a tag, a transform,
+// ordered children and components. A parent owns its children and its components; the Scene owns the
 // roots. Use Ref<SceneObject> to keep a handle that may outlive the object.
 
 #include <memory>
@@ -40,6 +40,13 @@ public:
     int Layer() const { return m_Layer; }
     void SetLayer(int layer) { m_Layer = layer; }
 
+    // A label that game code compares ("Fruit", "Ground"): kUntagged unless set, by code or by a
+    // template's "tag"; copies keep it, children do not inherit it.
+    static constexpr std::string_view kUntagged = "Untagged";
+    const std::string& Tag() const { return m_Tag; }
+    void SetTag(std::string tag) { m_Tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
+
     Transform& GetTransform() const { return *m_Transform; }
 
     SceneObject* Parent() const { return m_Parent; }
@@ -58,6 +65,8 @@ public:
     SceneObject* Find(std::string_view path) const;
     // The direct child of that name, inactive ones included.
     SceneObject* FindChild(std::string_view name) const;
+    // The first descendant with the tag, pre-order, this object included; inactive ones too.
+    SceneObject* FindWithTag(std::string_view tag) const;
     // The path from the scene root: "root/child/grandchild".
     std::string Path() const;
 
@@ -106,6 +115,7 @@ private:
     static void CollectInChildren(const SceneObject& o, bool includeInactive, std::vector<T*>& out, bool first);
 
     std::string m_Name;
+    std::string m_Tag{kUntagged};
     Scene* m_Scene;
     SceneObject* m_Parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_Children;

@@ -38,7 +38,7 @@ constexpr int kMaxDepth = 200;
 const char* ShapeOf(const json& j) { return j.type_name(); }
 
 bool IsNodeMember(std::string_view key) {
-    for (const char* member : {"name", "active", "layer", "transform", "components", "children"}) {
+    for (const char* member : {"name", "active", "layer", "tag", "transform", "components", "children"}) {
         if (key == member) return true;
     }
     return false;
@@ -109,6 +109,10 @@ SceneObject* TemplateReader::BuildNode(const json& node, SceneObject& parent, co
     if (auto it = node.find("layer"); it != node.end()) {
         if (it->is_number_integer()) object.SetLayer(it->get<int>());
         else Error(nodePath, "\"layer\" must be an integer, not {}", ShapeOf(*it));
+    }
+    if (auto it = node.find("tag"); it != node.end()) {
+        if (it->is_string()) object.SetTag(it->get<std::string>());
+        else Error(nodePath, "\"tag\" must be a string, not {}", ShapeOf(*it));
     }
     if (auto it = node.find("active"); it != node.end()) {
         if (it->is_boolean()) object.SetActive(it->get<bool>());

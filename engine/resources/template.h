@@ -3,14 +3,14 @@
 // dormant prototype and copied by Instantiate, exactly as a pool copies an object it holds.
 //
 //   {
-//     "name": "HomePanel", "active": true, "layer": 5,
+//     "name": "HomePanel", "active": true, "layer": 5, "tag": "Untagged",
 //     "transform": {"$type": "RectTransform", "sizeDelta": [1080, 1920]},
 //     "components": [{"$type": "Mover", "speed": 2, "target": "Content/Icon#Image"}],
 //     "children": [{"name": "Content", "children": [...]}]
 //   }
 //
 // Every member of a node is optional: "name" defaults to "New Object", "active" to true, "layer"
-// to the parent's layer (0 at the root), "transform" to a plain Transform ("$type" defaults to
+// to the parent's layer (0 at the root), "tag" to "Untagged", "transform" to a plain Transform ("$type" defaults to
 // "Transform"). Components are created by their registered type name (TypeRegistry) and their
 // fields read through the type's field table, in table order; a missing field keeps its default.
 // Handles are written as paths relative to the template's root (handle_path.h) and resolved once

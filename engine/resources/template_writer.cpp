@@ -21,6 +21,7 @@ public:
         node["name"] = object.Name();
         node["active"] = object.ActiveSelf();
         node["layer"] = object.Layer();
+        if (!object.CompareTag(SceneObject::kUntagged)) node["tag"] = object.Tag();
         node["transform"] = Fields(object.GetTransform());
         ordered_json components = ordered_json::array();
         for (std::size_t i = 1; i < object.Components().size(); ++i) {
