@@ -27,6 +27,11 @@ bool InMask(const Collider2D& c, int mask) {
     return layer < 0 || layer > 31 || (static_cast<unsigned>(mask) & (1u << layer)) != 0;
 }
 
+// The fixture takes part in a query with this mask and trigger rule.
+bool Wanted(b2Fixture* f, int mask, QueryTriggers triggers) {
+    return InMask(*ColliderOf(f), mask) && !(triggers == QueryTriggers::Skip && f->IsSensor());
+}
+
 // Calls `fn` with each fixture whose broad-phase box overlaps `box` until it returns false.
 class AabbQuery : public b2QueryCallback {
 public:
@@ -39,9 +44,9 @@ private:
 
 class ClosestRay : public b2RayCastCallback {
 public:
-    explicit ClosestRay(int mask) : m_Mask(mask) {}
+    ClosestRay(int mask, QueryTriggers triggers) : m_Mask(mask), m_Triggers(triggers) {}
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        if (!InMask(*ColliderOf(f), m_Mask)) return -1;  // ignore and go on
+        if (!Wanted(f, m_Mask, m_Triggers)) return -1;  // ignore and go on
         hit = f;
         hitPoint = point;
         hitNormal = normal;
@@ -54,6 +59,7 @@ public:
 
 private:
     int m_Mask;
+    QueryTriggers m_Triggers;
 };
 
 void AddUnique(std::vector<Collider2D*>& out, Collider2D* c) {
@@ -284,17 +290,50 @@ void PhysicsWorld::DeliverTo(Collider2D& self, Collider2D& other, const Event& e
     }
 }
 
-Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) const {
-    std::vector<Collider2D*> all = OverlapPointAll(point, layerMask);
+// For the length of one query: moved transforms are synced, and bodies with a pending move
+// stand at its target, then go back so the next step still drives them there.
+class PhysicsWorld::QueryPoses {
+public:
+    explicit QueryPoses(const PhysicsWorld& world) {
+        if (world.m_World->IsLocked()) return;  // asked from inside Box2D's step: the world as it is
+        world.SyncTransforms();
+        for (Rigidbody2D* rb : world.m_Bodies) {
+            Moved moved{rb, {0, 0}, 0};
+            if (rb->StandAtPendingMove(moved.position, moved.angle)) m_Moved.push_back(moved);
+        }
+    }
+    ~QueryPoses() {
+        for (auto it = m_Moved.rbegin(); it != m_Moved.rend(); ++it) it->body->PutBack(it->position, it->angle);
+    }
+    QueryPoses(const QueryPoses&) = delete;
+    QueryPoses& operator=(const QueryPoses&) = delete;
+
+private:
+    struct Moved {
+        Rigidbody2D* body;
+        b2Vec2 position;
+        float angle;
+    };
+    std::vector<Moved> m_Moved;
+};
+
+void PhysicsWorld::SyncTransforms() const {
+    if (m_World->IsLocked()) return;
+    for (Rigidbody2D* rb : m_Bodies) rb->SyncFromTransform();
+    for (Collider2D* c : m_Colliders) c->BeforeStep();
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(Vector2 point, int layerMask, QueryTriggers triggers) const {
+    std::vector<Collider2D*> all = OverlapPointAll(point, layerMask, triggers);
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask) const {
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerMask, QueryTriggers triggers) const {
+    const QueryPoses poses(*this);
     std::vector<Collider2D*> out;
     const b2Vec2 p{point.x, point.y};
     AabbQuery query([&](b2Fixture* f) {
-        Collider2D* c = ColliderOf(f);
-        if (InMask(*c, layerMask) && f->TestPoint(p)) AddUnique(out, c);
+        if (Wanted(f, layerMask, triggers) && f->TestPoint(p)) AddUnique(out, ColliderOf(f));
         return true;
     });
     b2AABB box;
@@ -304,19 +343,21 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vector2 point, int layerM
     return out;
 }
 
-Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask) const {
-    std::vector<Collider2D*> all = OverlapCircleAll(center, radius, layerMask);
+Collider2D* PhysicsWorld::OverlapCircle(Vector2 center, float radius, int layerMask, QueryTriggers triggers) const {
+    std::vector<Collider2D*> all = OverlapCircleAll(center, radius, layerMask, triggers);
     return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, int layerMask) const {
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float radius, int layerMask,
+                                                       QueryTriggers triggers) const {
+    const QueryPoses poses(*this);
     std::vector<Collider2D*> out;
     b2CircleShape circle;
     circle.m_radius = std::fabs(radius);
     const b2Transform at({center.x, center.y}, b2Rot(0));
     AabbQuery query([&](b2Fixture* f) {
+        if (!Wanted(f, layerMask, triggers)) return true;
         Collider2D* c = ColliderOf(f);
-        if (!InMask(*c, layerMask)) return true;
         for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
             if (b2TestOverlap(f->GetShape(), child, &circle, 0, f->GetBody()->GetTransform(), at)) {
                 AddUnique(out, c);
@@ -332,14 +373,16 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(Vector2 center, float ra
     return out;
 }
 
-RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) const {
+RaycastHit2D PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                   QueryTriggers triggers) const {
     RaycastHit2D result;
     const float len = direction.Magnitude();
     const float length = distance < 0 ? kUnlimitedRay : distance;
     if (len <= 0 || length <= 0 || !std::isfinite(len) || !std::isfinite(length)) return result;
     const Vector2 dir = direction / len;
     const Vector2 end = origin + dir * length;
-    ClosestRay ray(layerMask);
+    const QueryPoses poses(*this);
+    ClosestRay ray(layerMask, triggers);
     m_World->RayCast(&ray, {origin.x, origin.y}, {end.x, end.y});
     if (!ray.hit) return result;
     result.collider = ColliderOf(ray.hit);

@@ -2,9 +2,12 @@
 // PhysicsWorld: the runtime's one Box2D world. It steps in the FixedUpdate phase (after the
 // behaviours' FixedUpdate) every 0.02 s of scaled time: bodies and static colliders first follow
 // transforms moved since the last step, then Box2D steps, then every awake body writes its pose back
-// to its transform, then the contact callbacks of the step run (see ICollisionHandler2D). Queries
-// see triggers too; bodies that are not simulated are invisible to them. Units: world units
-// (= Box2D metres), seconds, degrees at the API.
+// to its transform, then the contact callbacks of the step run (see ICollisionHandler2D).
+// Queries see the world as it stands when they are asked: bodies and colliders first follow
+// transforms moved since the last step (a spinning target, a tweened knife), and a body with a
+// pending MovePosition/MoveRotation is seen at its target. They hit triggers unless told to skip
+// them; bodies that are not simulated are invisible to them. Units: world units (= Box2D metres),
+// seconds, degrees at the API.
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +42,9 @@ struct RaycastHit2D {
 // Layer mask bit i selects objects on layer i.
 inline constexpr int kAllLayers = -1;
 
+// Whether a query hits trigger colliders.
+enum class QueryTriggers { Hit, Skip };
+
 class PhysicsWorld : public RuntimeService {
 public:
     explicit PhysicsWorld(Runtime& runtime);
@@ -56,14 +62,22 @@ public:
     void Simulate(float dt);
 
     // The first collider containing the point, or nullptr.
-    Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers) const;
-    std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kAllLayers) const;
+    Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Hit) const;
+    std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kAllLayers,
+                                             QueryTriggers triggers = QueryTriggers::Hit) const;
     // Colliders overlapping the circle.
-    Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kAllLayers) const;
-    std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = kAllLayers) const;
+    Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kAllLayers,
+                              QueryTriggers triggers = QueryTriggers::Hit) const;
+    std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = kAllLayers,
+                                              QueryTriggers triggers = QueryTriggers::Hit) const;
     // The nearest collider along the ray (direction need not be unit length; a negative distance
     // means no limit). A ray that starts inside a collider does not hit that collider.
-    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = -1, int layerMask = kAllLayers) const;
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = -1, int layerMask = kAllLayers,
+                         QueryTriggers triggers = QueryTriggers::Hit) const;
+
+    // Brings bodies and colliders to transforms moved since the last step (every query does this
+    // first; the step does it too).
+    void SyncTransforms() const;
 
     // Number of collider pairs touching now (for tests and tools).
     std::size_t TouchingPairCount() const { return m_Pairs.size(); }
@@ -103,6 +117,7 @@ private:
         std::uint64_t serial = 0;
     };
 
+    class QueryPoses;
     void BeginContact(b2Contact* contact);
     void EndContact(b2Fixture* fa, b2Fixture* fb);
     void Deliver(const Event& e);
@@ -125,16 +140,21 @@ private:
 struct Physics2D {
     static Vector2 Gravity() { return PhysicsWorld::Get().Gravity(); }
     static void SetGravity(Vector2 g) { PhysicsWorld::Get().SetGravity(g); }
-    static Collider2D* OverlapPoint(Vector2 p, int mask = kAllLayers) { return PhysicsWorld::Get().OverlapPoint(p, mask); }
-    static Collider2D* OverlapCircle(Vector2 c, float r, int mask = kAllLayers) {
-        return PhysicsWorld::Get().OverlapCircle(c, r, mask);
+    static Collider2D* OverlapPoint(Vector2 p, int mask = kAllLayers, QueryTriggers t = QueryTriggers::Hit) {
+        return PhysicsWorld::Get().OverlapPoint(p, mask, t);
     }
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 c, float r, int mask = kAllLayers) {
-        return PhysicsWorld::Get().OverlapCircleAll(c, r, mask);
+    static Collider2D* OverlapCircle(Vector2 c, float r, int mask = kAllLayers, QueryTriggers t = QueryTriggers::Hit) {
+        return PhysicsWorld::Get().OverlapCircle(c, r, mask, t);
     }
-    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = -1, int mask = kAllLayers) {
-        return PhysicsWorld::Get().Raycast(origin, direction, distance, mask);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 c, float r, int mask = kAllLayers,
+                                                     QueryTriggers t = QueryTriggers::Hit) {
+        return PhysicsWorld::Get().OverlapCircleAll(c, r, mask, t);
     }
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = -1, int mask = kAllLayers,
+                                QueryTriggers t = QueryTriggers::Hit) {
+        return PhysicsWorld::Get().Raycast(origin, direction, distance, mask, t);
+    }
+    static void SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
 };
 
 }  // namespace engine

@@ -242,14 +242,28 @@ void Rigidbody2D::Sleep() {
     if (m_Body) m_Body->SetAwake(false);
 }
 
-void Rigidbody2D::BeforeStep(float dt) {
+void Rigidbody2D::SyncFromTransform() {
     const Transform& t = GetTransform();
-    if (t.Version() != m_SyncedVersion) {
-        const Vector3 p = t.Position();
-        m_Body->SetTransform({p.x, p.y}, t.EulerAngles().z * kDeg2Rad);
-        if (m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true);
-        MarkSynced();
-    }
+    if (t.Version() == m_SyncedVersion) return;
+    const Vector3 p = t.Position();
+    m_Body->SetTransform({p.x, p.y}, t.EulerAngles().z * kDeg2Rad);
+    if (m_BodyType != RigidbodyType2D::Static) m_Body->SetAwake(true);
+    MarkSynced();
+}
+
+bool Rigidbody2D::StandAtPendingMove(b2Vec2& position, float& angle) {
+    if (!m_Simulated || m_BodyType == RigidbodyType2D::Static || (!m_MoveTarget && !m_RotationTarget)) return false;
+    position = m_Body->GetPosition();
+    angle = m_Body->GetAngle();
+    const b2Vec2 to = m_MoveTarget ? ToB2(*m_MoveTarget) : position;
+    m_Body->SetTransform(to, m_RotationTarget ? *m_RotationTarget * kDeg2Rad : angle);
+    return true;
+}
+
+void Rigidbody2D::PutBack(const b2Vec2& position, float angle) { m_Body->SetTransform(position, angle); }
+
+void Rigidbody2D::BeforeStep(float dt) {
+    SyncFromTransform();
     m_Moving = false;
     if (!m_Simulated || m_BodyType == RigidbodyType2D::Static) {
         m_MoveTarget.reset();

@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 
 class b2Body;
+struct b2Vec2;
 
 namespace engine {
 
@@ -105,6 +106,12 @@ private:
     void ApplyConstraints();
     // Before a step: follow a moved transform, apply pending moves and axis freezes.
     void BeforeStep(float dt);
+    // The body follows its transform when that moved since the last sync (before steps and queries).
+    void SyncFromTransform();
+    // For a query between steps: when a MovePosition/MoveRotation is pending, stands the body at
+    // its target and answers true with the pose to put back after the query (PutBack).
+    bool StandAtPendingMove(b2Vec2& position, float& angle);
+    void PutBack(const b2Vec2& position, float angle);
     // After a step: undo the moves' velocities, hold frozen axes and write the pose back.
     void AfterStep();
     // The transform and the body agree now.
