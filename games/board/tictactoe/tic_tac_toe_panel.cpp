@@ -4,9 +4,6 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/field_table.h"
-#include "engine/tween/ease.h"
-#include "engine/tween/tweens.h"
-#include "framework/ui/tween_kit.h"
 #include "framework/ui/ui_bind_table.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
@@ -65,7 +62,9 @@ bool TicTacToePanel::AutoUIInit() {
             .Bind("Turn/+BlueTurn", &TicTacToePanel::BlueTurn_Fade)
             .Bind("Turn/+RedTurn", &TicTacToePanel::RedTurn_Image)
             .Bind("Turn/+RedTurn", &TicTacToePanel::RedTurn_Fade);
-    return table.Apply(Owner(), *this);
+    const bool bound = table.Apply(Owner(), *this);
+    m_Turns.Bind(Background, RedTurn_Fade, BlueTurn_Fade, BotTurn_Fade);
+    return bound;
 }
 
 void TicTacToePanel::OnPanelOpen(const fw::PanelArgs& args) {
@@ -156,22 +155,8 @@ engine::Task<> TicTacToePanel::UpdateTurnRoutine(bool r, float delay) {
     }
 }
 
-void TicTacToePanel::ShowBanner(engine::CanvasGroup* banner) {
-    if (!banner) return;
-    banner->SetAlpha(1);
-    fw::TweenKit::DoScaleFromTo(banner->GetTransform(), 0, 1, kBannerPopSeconds).SetEase(engine::Ease::InOutQuad);
-    fw::TweenKit::DoFade(*banner, 0, kBannerFadeSeconds).SetDelay(kBannerHoldSeconds);
-}
+void TicTacToePanel::UpdateToRedTurn() { m_Turns.UpdateToRedTurn(red); }
 
-void TicTacToePanel::UpdateToRedTurn() {
-    if (engine::Image* bg = Background.Get()) fw::TweenKit::DoColor(*bg, red, kBackgroundSeconds);
-    ShowBanner(RedTurn_Fade.Get());
-}
-
-void TicTacToePanel::UpdateToBlueTurn() {
-    if (engine::Image* bg = Background.Get()) fw::TweenKit::DoColor(*bg, blue, kBackgroundSeconds);
-    if (gameModel == hub::GameModel::Friend) ShowBanner(BlueTurn_Fade.Get());
-    if (gameModel == hub::GameModel::Bot) ShowBanner(BotTurn_Fade.Get());
-}
+void TicTacToePanel::UpdateToBlueTurn() { m_Turns.UpdateToBlueTurn(blue, gameModel); }
 
 }  // namespace games::tictactoe

@@ -2,7 +2,8 @@
 // TicTacToePanel: the game panel of tic-tac-toe, opened by the hub with (list entry, difficulty,
 // mode). Mode Bot shows the You/Bot score board and the back button, mode Friend the red/blue
 // score board and the hold-to-exit control. It starts games on its board, shows whose turn it is
-// (the background tweens to that side's colour and the side's banner pops in and fades out) and
+// (the hub's two-sided TurnDisplay: the background tweens to that side's colour and the side's
+// banner pops in and fades out) and
 // answers the result dialog: PlayAgain starts a new game on this panel, ToHome closes it. Back and
 // the exit control return to the game's info page. Built anew at each opening; main thread only.
 
@@ -18,6 +19,7 @@
 #include "games/board/tictactoe/tic_tac_toe_board.h"
 #include "hub/base/circel_exit.h"
 #include "hub/base/sub_game_base_panel.h"
+#include "hub/base/turn_display.h"
 
 namespace games::tictactoe {
 
@@ -26,11 +28,6 @@ class TicTacToePanel : public hub::SubGameBasePanel {
 
 public:
     static constexpr fw::UIInfoConfig kUIInfoConfig{"TicTacToePanel", 0, 0, "TicTacToePanel"};
-    // Seconds of scaled time of the turn animations.
-    static constexpr float kBackgroundSeconds = 0.3f;
-    static constexpr float kBannerPopSeconds = 0.2f;
-    static constexpr float kBannerHoldSeconds = 0.5f;
-    static constexpr float kBannerFadeSeconds = 0.2f;
 
     // The background colours of red's and blue's turns (set in the template).
     engine::Color red{0.93f, 0.36f, 0.36f, 1};
@@ -78,8 +75,9 @@ private:
     engine::Task<> UpdateTurnRoutine(bool r, float delay);
     void UpdateToRedTurn();
     void UpdateToBlueTurn();
-    void ShowBanner(engine::CanvasGroup* banner);
     bool IsBot() const { return gameModel == hub::GameModel::Bot; }
+
+    hub::TurnDisplay m_Turns;  // over Background and the three banners
 };
 
 // Registers the tic-tac-toe types and the panel as the game of type TicTacToe.
