@@ -37,6 +37,7 @@ TEST(LayerOrder, NoLayerIncludesALaterOne) {
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
                 std::smatch m;
+                if (line.find("#include \"") == std::string::npos) continue;  // the cheap test first
                 if (std::regex_search(line, m, include) && Rank(m[1].str()) > Rank(layer)) {
                     ADD_FAILURE() << fs::relative(item.path(), root).string() << ":" << number << " (" << layer
                                   << ") includes the later layer " << m[1] << ": " << line;
