@@ -13,11 +13,13 @@ game_packages=(
   libbox2d-dev nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev
   libcurl4-openssl-dev libsqlite3-dev libfmt-dev libcli11-dev
 )
-# Only the tests and benchmarks: the test frameworks, and the outside referee programs that the
-# games' rules are checked against (found on PATH or in /usr/games, tests/support/referee.h).
+# Only the tests and benchmarks: the test frameworks, the outside referee programs that the
+# games' rules are checked against (found on PATH or in /usr/games, tests/support/referee.h), and
+# SCOWL, one of the word lists the dictionary generator's check reads.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zip
   stockfish qqwing
+  scowl
 )
 
 packages=("${game_packages[@]}")

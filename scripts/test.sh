@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --tests
+# The word lists the dictionary generator's check reads (a cache outside the repository).
+tools/dictionary/fetch_inputs.sh
 jobs=${TOVEX_JOBS:-$(nproc)}
 
 cmake --preset asan >/dev/null
