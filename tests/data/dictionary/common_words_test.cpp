@@ -77,6 +77,11 @@ TEST(CommonWords, LookupsAreExact) {
     const ChunkTable sixth = AllWordDataConfig5().GetData();
     EXPECT_EQ(sixth.Front().first, "optional");
     EXPECT_EQ(sixth.Back().first, "premiere");
+
+    const ChunkTable seventh = AllWordDataConfig6().GetData();
+    EXPECT_TRUE(seventh.ContainsKey("desktop"));
+    EXPECT_FALSE(seventh.ContainsKey("Desktop"));
+    EXPECT_FALSE(seventh.ContainsKey("desktop "));
 }
 
 TEST(CommonWords, MarkedKeysStandWithTheirMarksOnly) {
