@@ -79,7 +79,9 @@ constexpr std::array<Placed, 17> kPlaced{{
     {16, 289, "uncharacteristically"},
     {17, 631, "centralization"},
 }};
-constexpr std::array<std::string_view, 7> kMarked{"n't", "and/or", "o'clock", "saut\u00e9", "y'all", "his/her", "he/she"};
+// The only keys with a character outside a to z.
+constexpr std::array<std::string_view, 7> kMarked{
+    "n't", "and/or", "o'clock", "saut\u00e9", "y'all", "his/her", "he/she"};
 
 // Keys named as present, each with the run of chunks it stands in.
 struct Named {
@@ -99,9 +101,9 @@ const std::array<Named, 4> kNamed{{
 }};
 
 // Keys that no chunk holds ("andor" belongs to the five-letter list, not to the common words).
-constexpr std::array<std::string_view, 15> kAbsent{"is",     "are",      "was",  "were", "been",  "has",
-                                                   "had",    "does",     "did",  "things", "children", "days",
-                                                   "nt",     "oclock",   "andor"};
+constexpr std::array<std::string_view, 15> kAbsent{
+    "is", "are", "was", "were", "been", "has", "had", "does", "did",
+    "things", "children", "days", "nt", "oclock", "andor"};
 
 int Length(std::string_view word) { return fw::Utf16Length(word); }
 
