@@ -96,8 +96,9 @@ TEST(CommonWords, MarkedKeysStandWithTheirMarksOnly) {
     }
     EXPECT_FALSE(AnyChunkHolds("nt"));
     EXPECT_FALSE(AnyChunkHolds("oclock"));
-    // "andor" belongs to the five-letter list, after the common words.
-    EXPECT_FALSE(AnyChunkHolds("andor"));
+    // "andor" belongs to the five-letter list, not to the first six chunks.
+    const auto chunks = AllWordDataChunks();
+    for (std::size_t n = 0; n < 6; ++n) EXPECT_FALSE(chunks[n]().ContainsKey("andor")) << n;
 }
 
 TEST(CommonWords, CompoundsStandClosedUpAndVariantsApart) {
