@@ -32,10 +32,15 @@ public:
     // The element at `index` when 0 <= index < size and it holds a T; else the default value.
     template <class T>
     static T TryGet(std::span<const std::any> array, int index) {
-        if (index < 0 || static_cast<std::size_t>(index) >= array.size()) return T{};
-        if (const T* value = std::any_cast<T>(&array[static_cast<std::size_t>(index)])) return *value;
+        if (const std::any* item = At(array, index)) {
+            if (const T* value = std::any_cast<T>(item)) return *value;
+        }
         return T{};
     }
+
+    // The element at `index`, or nullptr outside [0, size). Out of line: inlined into a caller
+    // with a constant index past a known array, GCC 12 reports the guarded read as out of bounds.
+    static const std::any* At(std::span<const std::any> array, int index);
 };
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 // The key list and the shipped English, Spanish and Portuguese string tables, read through the
 // localisation manager the way the screens read them.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -151,7 +152,7 @@ TEST(ShippedLanguageTables, EveryKeyReadsAndFormatsInEachLanguage) {
         std::vector<fw::FormatArg> args;
         std::vector<std::string> values;
         values.reserve(wanted.size());
-        for (std::size_t i = 0; i < wanted.size(); ++i) values.push_back("<" + std::to_string(i) + ">");
+        for (std::size_t i = 0; i < wanted.size(); ++i) values.push_back(fmt::format("<{}>", i));
         for (const std::string& value : values) args.emplace_back(value);
 
         for (const AllLanguage lan : kShipped) {

@@ -1,5 +1,6 @@
 #include "engine/prefs/preference_store.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -136,7 +137,7 @@ TEST(PreferenceStore, ProcessKilledWhileSavingLeavesTheLastCompletedSave) {
             for (int i = start; i < start + 1000000; ++i) {
                 store.SetInt("n", i);
                 store.SetFloat("f", static_cast<float>(i) * 0.5f);
-                store.SetString("s", "v" + std::to_string(i));
+                store.SetString("s", fmt::format("v{}", i));
                 store.SetString("blob", blob(i));
                 if (!store.Save()) _exit(2);
                 if (write(fds[1], &i, sizeof i) != sizeof i) _exit(3);
@@ -168,7 +169,7 @@ TEST(PreferenceStore, ProcessKilledWhileSavingLeavesTheLastCompletedSave) {
         // The save after the last report may have committed before the kill.
         EXPECT_TRUE(n == last || n == last + 1) << "stored " << n << ", last reported " << last;
         EXPECT_EQ(store.GetFloat("f"), static_cast<float>(n) * 0.5f);
-        EXPECT_EQ(store.GetString("s"), "v" + std::to_string(n));
+        EXPECT_EQ(store.GetString("s"), fmt::format("v{}", n));
         EXPECT_EQ(store.GetString("blob"), blob(n));
         EXPECT_EQ(capture.Count("damaged"), 0);
     }
@@ -179,7 +180,7 @@ TEST(PreferenceStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     tovex_test::TempDir source;
     {
         PreferenceStore store(source / "prefs.sqlite3");
-        for (int i = 0; i < 200; ++i) store.SetString("key" + std::to_string(i), std::string(500, 'x'));
+        for (int i = 0; i < 200; ++i) store.SetString(fmt::format("key{}", i), std::string(500, 'x'));
     }
     const std::string healthy = ReadAll(source / "prefs.sqlite3");
     ASSERT_GT(healthy.size(), 100000u);
@@ -213,7 +214,7 @@ TEST(PreferenceStore, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
             ASSERT_EQ(capture.Lines().size(), 1u);
             EXPECT_EQ(capture.Lines()[0].level, engine::LogLevel::Error);
             EXPECT_NE(capture.Lines()[0].text.find("damaged"), std::string::npos) << capture.Lines()[0].text;
-            const std::filesystem::path aside = temp / ("prefs.sqlite3.damaged-" + std::to_string(n));
+            const std::filesystem::path aside = temp / (fmt::format("prefs.sqlite3.damaged-{}", n));
             EXPECT_EQ(ReadAll(aside), bytes);
             capture.Clear();
             PreferenceStore reopened(file);
@@ -277,7 +278,7 @@ TEST(PreferenceStoreThreaded, ConcurrentMisuseStaysConsistent) {
         for (int t = 0; t < 4; ++t) {
             threads.emplace_back([&store, t] {
                 for (int i = 0; i < 200; ++i) {
-                    std::string key = "t" + std::to_string(t) + "-" + std::to_string(i % 20);
+                    std::string key = fmt::format("t{}-{}", t, i % 20);
                     store.SetInt(key, i);
                     if (i % 7 == 0) {
                         EXPECT_TRUE(store.Save());
@@ -291,7 +292,7 @@ TEST(PreferenceStoreThreaded, ConcurrentMisuseStaysConsistent) {
     PreferenceStore store(file);
     for (int t = 0; t < 4; ++t) {
         for (int k = 0; k < 20; ++k) {
-            EXPECT_EQ(store.GetInt("t" + std::to_string(t) + "-" + std::to_string(k)), 180 + k);
+            EXPECT_EQ(store.GetInt(fmt::format("t{}-{}", t, k)), 180 + k);
         }
     }
 }

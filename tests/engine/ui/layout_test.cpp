@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,7 +85,7 @@ TEST(Layout, GridCornersAxesAndRowConstraint) {
     g.SetConstraint(GridLayoutGroup::Constraint::FixedRowCount);
     g.SetConstraintCount(2);
     std::vector<SceneObject*> cells;
-    for (int i = 0; i < 4; ++i) cells.push_back(&Child(grid, "c" + std::to_string(i)));
+    for (int i = 0; i < 4; ++i) cells.push_back(&Child(grid, fmt::format("c{}", i)));
     LayoutRebuilder::ForceRebuildLayoutImmediate(RT(grid));
     // Columns of two from the lower right: c0 lower right, c1 above it, c2 lower left.
     EXPECT_EQ(RT(*cells[0]).AnchoredPosition(), (Vector2{150, -150}));

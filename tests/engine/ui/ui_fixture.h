@@ -86,7 +86,7 @@ public:
 private:
     void Add(const char* what, const engine::PointerEventData& e) {
         std::string s = std::string(what) + ":" + Name();
-        if (e.pointerId >= 0) s += ":" + std::to_string(e.pointerId);
+        if (e.pointerId >= 0) s.append(":").append(std::to_string(e.pointerId));
         m_Log->push_back(s);
     }
     std::vector<std::string>* m_Log;
@@ -105,7 +105,7 @@ public:
 private:
     void Add(const char* what, const engine::PointerEventData& e) {
         std::string s = std::string(what) + ":" + Name();
-        if (e.pointerId >= 0) s += ":" + std::to_string(e.pointerId);
+        if (e.pointerId >= 0) s.append(":").append(std::to_string(e.pointerId));
         m_Log->push_back(s);
     }
     std::vector<std::string>* m_Log;

@@ -1,4 +1,5 @@
 #include <SDL_keycode.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -189,8 +190,7 @@ TEST(Widgets, TogglesInAGroupAreExclusive) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        // (The name is built from a std::string: GCC 12 at -O3 reports a false overlap in "t" + std::string.)
-        SceneObject& o = UiFixture::ImageBox(groupObject, std::string("t") + std::to_string(i), {100.0f + i * 300, 100, 200, 200});
+        SceneObject& o = UiFixture::ImageBox(groupObject, fmt::format("t{}", i), {100.0f + i * 300, 100, 200, 200});
         Toggle& t = o.AddComponent<Toggle>();
         t.SetIsOnWithoutNotify(i == 0);
         t.SetGroup(&group);

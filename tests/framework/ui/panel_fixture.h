@@ -2,6 +2,7 @@
 // Test panels and a fixture that writes their templates into a temporary resource folder, with
 // the shipped UI root, and pumps frames until loads finish.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,7 +49,7 @@ protected:
     void OnOpen() override { Events().push_back(Owner().Name() + ":open"); }
     void OnClose() override { Events().push_back(Owner().Name() + ":close"); }
     void OnPanelOpen(const fw::PanelArgs& args) override {
-        std::string arg = args.empty() ? "" : ":" + std::any_cast<std::string>(args[0]);
+        std::string arg = args.empty() ? "" : fmt::format(":{}", std::any_cast<std::string>(args[0]));
         Events().push_back(Owner().Name() + ":args" + arg);
     }
     int OnBackKeyDown() override {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -72,7 +73,7 @@ TEST(UIWidgets, AlphaGradientFadesBySiblingOrderWithFloor) {
         UiFixture f;
         std::vector<Image*> images;
         for (int i = 0; i < count; ++i) {
-            SceneObject& o = UiFixture::ImageBox(f.Root(), "s" + std::to_string(i), {0, 0, 10, 10});
+            SceneObject& o = UiFixture::ImageBox(f.Root(), fmt::format("s{}", i), {0, 0, 10, 10});
             images.push_back(o.GetComponent<Image>());
             o.AddComponent<fw::AlphaGradient>();
         }
