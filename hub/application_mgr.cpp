@@ -8,7 +8,6 @@
 #include "framework/runtime/io_helper.h"
 #include "framework/runtime/secure_settings.h"
 #include "framework/runtime/thread_mgr.h"
-#include "framework/ui/click_sound.h"
 #include "framework/runtime/i18n_mgr.h"
 #include "framework/runtime/json_helper.h"
 #include "engine/platform/android_bridge.h"
@@ -84,7 +83,7 @@ engine::Routine ApplicationMgr::InitFramework() {
     fw::AppConfig::S().InitAppConfig();
     InstallVersionCode();
     // Button clicks play at the player's saved volume.
-    fw::ClickSound::SetHook([](std::string_view name) { return AudioHelper::S().PlaySoundShoot(name); });
+    AudioHelper::InstallAsClickSound();
     // Made here, on the main thread, before any SDK thread can queue to it.
     if (fw::ThreadMgr* threads = fw::ThreadMgr::S()) threads->Init();
     AppVersionMgr::S().Init();

@@ -1,6 +1,7 @@
 #include "hub/audio_helper.h"
 
 #include "framework/audio/audio_mgr.h"
+#include "framework/ui/click_sound.h"
 #include "hub/save_data.h"
 
 namespace hub {
@@ -18,6 +19,10 @@ int AudioHelper::PlaySoundShoot(std::string_view soundName, float volume) {
 
 void AudioHelper::StopSound(int id) {
     if (fw::AudioMgr* audio = fw::AudioMgr::S()) audio->Stop(id);
+}
+
+void AudioHelper::InstallAsClickSound() {
+    fw::ClickSound::SetHook([](std::string_view name) { return S().PlaySoundShoot(name); });
 }
 
 }  // namespace hub

@@ -92,6 +92,7 @@ std::shared_ptr<AudioVoice> AudioMixer::Start(std::shared_ptr<const DecodedClip>
     voice->mix.paused = false;
     voice->mix.stopped = false;
     m_Playing.push_back(voice);
+    ++m_VoicesStarted;
     std::lock_guard lock(m_Lock);
     m_Mixing.push_back(voice);
     return voice;

@@ -32,6 +32,8 @@ public:
 
     // Voices playing now on the frame clock.
     std::size_t PlayingVoiceCount() const;
+    // Voices started since the mixer was made: every play of every clip.
+    std::int64_t VoicesStarted() const { return m_VoicesStarted; }
 
     // The clip's samples, decoded once per clip object and kept while the clip lives; nullptr (and
     // one error per clip) when its bytes cannot be decoded.
@@ -63,6 +65,7 @@ private:
     std::vector<std::shared_ptr<AudioVoice>> m_Mixing;
     int m_Rate = SilentAudioDevice::kSampleRate;
     int m_Hook = 0;
+    std::int64_t m_VoicesStarted = 0;  // main thread
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // Short synthesised sounds from a JSON description, for clips that have no recording:
 //
-//   {"folder": "Resources/Audio", "sampleRate": 44100, "sounds": [
+//   {"folder": "audio", "sampleRate": 44100, "sounds": [
 //     {"name": "button", "duration": 0.08, "gain": 0.8, "layers": [
 //       {"wave": "sine", "frequency": 1200, "frequencyEnd": 700,
 //        "attack": 0.002, "decay": 0.03, "sustain": 0.3, "release": 0.04}]}]}
@@ -45,7 +45,7 @@ struct SynthSound {
 };
 
 struct SynthBank {
-    std::string folder;  // below the resource root, where the files go
+    std::string folder;  // below the resource root, where the files go ("audio": the sounds bundle)
     int sampleRate = 44100;
     std::vector<SynthSound> sounds;
 };

@@ -67,8 +67,9 @@ void AudioMgr::maxPlaySoundCount(int count) {
 
 int AudioMgr::PlayMusic(const AudioUnitPtr& unit, std::string_view clipName, bool loop, AudioListener callBack,
                         int customEventID) {
-    if (!unit) return -1;
+    if (!unit || KnownMissing(clipName)) return -1;
     unit->SetAudio(Owner(), clipName, loop, m_IsMusicEnable);
+    if (unit->id() == -1 && !clipName.empty()) m_MissingClips.emplace(clipName);
     unit->SetOnFinishListener(std::move(callBack));
     unit->customEventID(customEventID);
     return unit->id();
@@ -83,12 +84,15 @@ int AudioMgr::PlayMusicWithBgm(std::string_view clipName, bool loop, AudioListen
 }
 
 int AudioMgr::PlaySound(std::string_view clipName, bool loop, AudioListener callBack, int customEventID) {
-    if (clipName.empty()) return -1;
+    if (clipName.empty() || KnownMissing(clipName)) return -1;
     const AudioUnitPtr unit = AudioUnit::Allocate();
     unit->SetAudio(Owner(), clipName, loop, m_IsSoundEnable);
     // Read after the synchronous load: a failed load has released the unit (id -1), and its
     // listener and event id are not kept.
-    if (unit->id() == -1) return -1;
+    if (unit->id() == -1) {
+        m_MissingClips.emplace(clipName);
+        return -1;
+    }
     unit->SetOnFinishListener(std::move(callBack));
     unit->customEventID(customEventID);
     return unit->id();

@@ -9,9 +9,15 @@
 // Ownership: a registered unit (one playing or paused) is owned by the process-wide id registry;
 // cached units by the pool; the music units by the service. Timers and loaders reach a unit
 // weakly, so a unit that is gone is never called. Main thread only.
+//
+// Clips are asked for by bare name ("button"): the resource manager finds them in the asset
+// table (the sounds bundle). A name that gives no clip is reported by the load once; the service
+// remembers it and answers later plays of that name with -1 at once, without a second load or
+// log line.
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -88,6 +94,9 @@ private:
     int PlayMusic(const AudioUnitPtr& unit, std::string_view clipName, bool loop, AudioListener callBack, int customEventID);
     int PlayAndKeep(std::string_view clipName);
     void OnSingleAudioFinish(int id);
+    bool KnownMissing(std::string_view clipName) const { return m_MissingClips.contains(clipName); }
+
+    std::set<std::string, std::less<>> m_MissingClips;  // names whose load gave no clip
 
     int m_MaxCacheSoundCount = 5;
     int m_MaxPlaySoundCount = -1;

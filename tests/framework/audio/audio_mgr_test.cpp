@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -136,6 +137,22 @@ TEST_F(AudioMgrTest, AFailedLoadGivesMinusOneAndLeavesNoUnitBehind) {
     EXPECT_EQ(audio.PlayBg("clip/missing", false), -1);
     // The unit whose load failed is usable again.
     EXPECT_GT(audio.PlaySound("clip/short", false), 0);
+}
+
+TEST_F(AudioMgrTest, AMissingClipIsOneErrorLineForTheLifeOfTheService) {
+    for (int press = 0; press < 3; ++press) {
+        EXPECT_LT(audio.PlaySoundShoot("no_such_clip"), 0);
+        EXPECT_EQ(audio.PlaySound("no_such_clip", false), -1);
+        EXPECT_EQ(audio.PlayBg("no_such_clip", true), -1);
+        EXPECT_LT(audio.PlaySoundShoot("other_missing"), 0);
+    }
+    std::vector<std::string> errors;
+    for (const auto& line : log.Lines()) {
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"Not Find ResCreate For Res:no_such_clip",
+                                                "Not Find ResCreate For Res:other_missing"}));
+    EXPECT_GT(audio.PlaySoundShoot("button"), 0) << "other names still load";
 }
 
 TEST_F(AudioMgrTest, PausingAOneSecondClipAtPointThreeFinishesPointNineAfterResuming) {

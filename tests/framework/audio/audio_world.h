@@ -44,14 +44,14 @@ public:
     }
 };
 
-// The resource kind: names beginning with "clip/" (and the click sound "button").
+// The resource kind: names beginning with "clip/", and the names TestClips holds when loaded.
 class TestClipRes final : public fw::AbstractRes {
 public:
     static void Register() {
         static const bool registered = [] {
             struct Wrap final : fw::IResCreatorWrap {
                 bool CheckResType(std::string_view name) const override {
-                    return name.starts_with("clip/") || name == "button";
+                    return name.starts_with("clip/") || TestClips::Assets().contains(name);
                 }
                 fw::ResPtr CreateRes(const std::string& name) const override {
                     auto res = std::make_shared<TestClipRes>();

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -15,6 +16,7 @@
 #include "hub/base/game_countdown.h"
 #include "hub/base/game_touch_pad.h"
 #include "hub/base/level_up_anim.h"
+#include "tests/framework/audio/audio_world.h"
 
 namespace {
 
@@ -126,13 +128,27 @@ TEST_F(WidgetsTest, CountdownPlaysThreeTicksAndTheEndSoundThenHides) {
     countdown.count = &engine::SceneObject::CreateWith<engine::RectTransform>("Count", &root).AddComponent<engine::Image>();
     root.SetActive(false);
 
+    tovex_test::TestClipRes::Register();
+    tovex_test::TestClips::AddClip("knife_countdown", 0.05f);
+    tovex_test::TestClips::AddClip("knife_countdown_over", 0.05f);
+    const engine::AudioMixer& mixer = engine::AudioMixer::Get();
+    const auto plays = [&] { return mixer.VoicesStarted(); };
+    const auto unitPlaying = [](std::string_view clip) {
+        for (int id : fw::AudioMgr::AudioUnit::RegisteredIDs()) {
+            if (fw::AudioMgr::AudioUnit::GetAudioUnitByID(id)->audioName() == clip) return true;
+        }
+        return false;
+    };
+
     countdown.ShowCountdown();
     EXPECT_TRUE(root.ActiveSelf());
-    EXPECT_EQ(m_Log.Count("knife_countdown"), 1);
+    EXPECT_EQ(plays(), 1);
+    EXPECT_TRUE(unitPlaying("knife_countdown"));
     Run(1.2f);
-    EXPECT_EQ(m_Log.Count("knife_countdown"), 3);
+    EXPECT_EQ(plays(), 3) << "three ticks";
     Run(0.35f);
-    EXPECT_EQ(m_Log.Count("knife_countdown_over"), 1);
+    EXPECT_EQ(plays(), 4);
+    EXPECT_TRUE(unitPlaying("knife_countdown_over"));
     EXPECT_TRUE(root.ActiveSelf());
     Run(0.25f);
     EXPECT_FALSE(root.ActiveSelf()) << "1.75 s in all";
