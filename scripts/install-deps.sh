@@ -9,7 +9,7 @@ set -euo pipefail
 # Building and running the game.
 game_packages=(
   build-essential cmake ninja-build ccache mold pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core
   libbox2d-dev nlohmann-json3-dev libssl-dev zlib1g-dev libzip-dev libpcre2-dev
   libcurl4-openssl-dev libsqlite3-dev libfmt-dev libcli11-dev
 )
