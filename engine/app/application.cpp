@@ -26,6 +26,7 @@
 #include "engine/render/window_backend.h"
 #include "engine/resources/folders.h"
 #include "engine/vendor/ad_overlay.h"
+#include "engine/vendor/vendor_config.h"
 #include "engine/vendor/vendor_sdks.h"
 #include "engine/vendor/vendor_ticker.h"
 
@@ -45,13 +46,14 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 // before the scene goes; the event log is closed).
 class RunSdks {
 public:
-    RunSdks(Runtime& runtime, const AppOptions& options) {
+    // `named`: the configuration of --vendor-config, else the data folder's file is read.
+    RunSdks(Runtime& runtime, std::optional<vendor::VendorConfig> named) {
         const std::filesystem::path data = folders::DataFolder();
-        const std::filesystem::path config =
-            options.vendorConfig.empty() ? data / vendor::VendorConfig::kFileName : std::filesystem::path(options.vendorConfig);
+        vendor::VendorConfig config =
+            named ? std::move(*named) : vendor::LoadVendorConfig(data / vendor::VendorConfig::kFileName);
         // Event log times come from the runtime's clock: virtual in headless runs.
         vendor::InstallSdks(std::make_unique<vendor::VendorSdks>(
-            data, vendor::LoadVendorConfig(config), [&runtime] { return runtime.WallClock().NowUtcMicros() / 1000; }));
+            data, std::move(config), [&runtime] { return runtime.WallClock().NowUtcMicros() / 1000; }));
         runtime.Service<vendor::VendorTicker>();
         runtime.Service<vendor::AdOverlay>();
     }
@@ -132,6 +134,15 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
         }
         steps = std::move(loaded).Value();
     }
+    std::optional<vendor::VendorConfig> vendorConfig;
+    if (!options.vendorConfig.empty()) {
+        auto read = vendor::ReadVendorConfig(options.vendorConfig);
+        if (!read) {
+            std::fprintf(stderr, "tovex-games: %s\n", read.Error().c_str());
+            return 2;
+        }
+        vendorConfig = std::move(read).Value();
+    }
 
     std::unique_ptr<RenderBackend> backend;
     if (options.headless) {
@@ -177,7 +188,7 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     auto& events = runtime.Service<EventSystem>();
     auto* window = dynamic_cast<WindowBackend*>(device);
     // Shown ads go on the UI overlay, in the window and in headless screenshots.
-    RunSdks sdks(runtime, options);
+    RunSdks sdks(runtime, std::move(vendorConfig));
 
     firstScene();
 

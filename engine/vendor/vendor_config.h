@@ -12,8 +12,10 @@
 //   "analytics": {"dependencyStatus": "Available", "eventFailures": 0},
 //   "social": {"initDelay": 0.0}
 // }
-// Every key is optional. A value of the wrong type or out of range is logged and keeps its default.
+// Every key is optional. A value of the wrong type or out of range is logged and keeps its default;
+// so does a number too large for a double, logged with its line.
 
+#include "engine/core/result.h"
 #include "engine/vendor/callback_dispatcher.h"
 
 #include <cstdint>
@@ -70,7 +72,10 @@ struct VendorConfig {
 
 // Parses the JSON text; bad text is logged and gives the defaults.
 VendorConfig ParseVendorConfig(std::string_view text);
-// Reads a file; a missing file gives the defaults silently, an unreadable or bad one with an error.
+// Reads a file: a missing file gives the defaults silently, bad text with errors logged; a file
+// that is there but cannot be read is an error.
+Result<VendorConfig> ReadVendorConfig(const std::filesystem::path& file);
+// ReadVendorConfig with an unreadable file logged and read as the defaults.
 VendorConfig LoadVendorConfig(const std::filesystem::path& file);
 
 }  // namespace engine::vendor

@@ -9,6 +9,7 @@
 #include "engine/app/input_script.h"
 #include "engine/core/log.h"
 #include "engine/render/png_io.h"
+#include "tests/support/file_modes.h"
 
 using namespace engine;
 
@@ -84,6 +85,12 @@ TEST(Application, RefusesBadFlagsAndScriptsWithOneLine) {
         EXPECT_EQ(RunProgram({"--headless", "--seconds", seconds}), 2) << seconds;
     }
     EXPECT_EQ(RunProgram({"--headless", "--script", dir / "missing.txt"}), 2);
+    EXPECT_EQ(RunProgram({"--headless", "--vendor-config", dir / "missing.json"}), 2);
+    {
+        std::ofstream(dir / "vendor.json") << "{}";
+        tovex_test::FileModeGuard unreadable(dir / "vendor.json", std::filesystem::perms::none);
+        EXPECT_EQ(RunProgram({"--headless", "--vendor-config", dir / "vendor.json"}), 2);
+    }
     std::ofstream(dir / "bad.txt") << "at 0 tap 1 2\nat 0.5 jump\n";
     EXPECT_EQ(RunProgram({"--headless", "--script", dir / "bad.txt"}), 2);
     // A step beyond the longest run would keep a headless run going for ever.

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/file_modes.h"
+
 namespace engine::vendor {
 namespace {
 
@@ -64,6 +66,25 @@ TEST(VendorConfig, BadValuesKeepTheirDefaults) {
     }
 }
 
+// nlohmann refuses a whole text for one number beyond a double; here only that field keeps its
+// default, named with its line.
+TEST(VendorConfig, ANumberBeyondADoubleIsOneBadFieldWithItsLine) {
+    LogCapture capture;
+    VendorConfig c = ParseVendorConfig("{\"ads\": {\"fillRate\": 0.25,\n"
+                                       "         \"loadDelay\": 1e400, \"initDelay\": -1E+999,\n"
+                                       "         \"revenue\": 2},\n"
+                                       " \"social\": {\"initDelay\": 3}, \"unknown\": [1e999]}");
+    VendorConfig defaults;
+    EXPECT_EQ(c.ads.fillRate, 0.25);
+    EXPECT_EQ(c.ads.loadDelay, defaults.ads.loadDelay);
+    EXPECT_EQ(c.ads.initDelay, defaults.ads.initDelay);
+    EXPECT_EQ(c.ads.revenue, 2);
+    EXPECT_EQ(c.social.initDelay, 3);
+    EXPECT_TRUE(capture.Contains("line 2: ads.loadDelay = 1e400 is out of range")) << capture.Lines().front().text;
+    EXPECT_TRUE(capture.Contains("line 2: ads.initDelay = -1E+999 is out of range"));
+    EXPECT_EQ(capture.Lines().size(), 2u);
+}
+
 TEST(VendorConfig, LoadsFromAFile) {
     auto folder = std::filesystem::temp_directory_path() / ("tovex_vendor_config_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -74,6 +95,16 @@ TEST(VendorConfig, LoadsFromAFile) {
     {
         LogCapture capture;
         EXPECT_EQ(LoadVendorConfig(folder).ads.fillRate, 1.0);  // a folder is no file
+        EXPECT_TRUE(capture.Contains("defaults are used"));
+    }
+    {
+        // There but unreadable: an error for a named file, the defaults for the data folder's.
+        tovex_test::FileModeGuard unreadable(file, std::filesystem::perms::none);
+        auto read = ReadVendorConfig(file);
+        ASSERT_FALSE(read.Ok());
+        EXPECT_NE(read.Error().find(file.string()), std::string::npos) << read.Error();
+        LogCapture capture;
+        EXPECT_EQ(LoadVendorConfig(file).ads.fillRate, 1.0);
         EXPECT_TRUE(capture.Contains("defaults are used"));
     }
     std::filesystem::remove_all(folder);
