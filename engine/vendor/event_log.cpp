@@ -3,9 +3,22 @@
 #include "engine/core/log.h"
 
 #include <chrono>
+#include <fstream>
 #include <system_error>
 
 namespace engine::vendor {
+namespace {
+
+// Whether the file holds bytes after its last newline.
+bool EndsInsideALine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in || in.tellg() <= 0) return false;
+    in.seekg(-1, std::ios::end);
+    char last = 0;
+    return in.get(last) && last != '\n';
+}
+
+}  // namespace
 
 std::int64_t SystemWallClockMs() {
     using namespace std::chrono;
@@ -17,8 +30,15 @@ EventLog::EventLog(const std::filesystem::path& folder, WallClock clock) : m_Clo
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     m_Path = folder / kFileName;
+    const bool torn = EndsInsideALine(m_Path);
     m_File.open(m_Path, std::ios::app | std::ios::binary);
-    if (!m_File) log::Error("vendor: cannot open the event log {}; its lines are dropped", m_Path.string());
+    if (!m_File) {
+        log::Error("vendor: cannot open the event log {}; its lines are dropped", m_Path.string());
+        return;
+    }
+    // A run that died while writing leaves its last line unfinished: this run's lines start on a
+    // line of their own.
+    if (torn) m_File << '\n' << std::flush;
 }
 
 void EventLog::Append(std::string_view sdk, std::string_view kind, std::string_view name, Json args) {

@@ -31,8 +31,9 @@ class EventLog {
 public:
     static constexpr const char* kFileName = "vendor_events.jsonl";
 
-    // Appends to folder/vendor_events.jsonl. An empty folder keeps no file; a file that cannot be
-    // opened is logged as an error and the lines are dropped.
+    // Appends to folder/vendor_events.jsonl, on a new line when the file ends inside one (a run
+    // that died mid-write). An empty folder keeps no file; a file that cannot be opened is logged
+    // as an error and the lines are dropped.
     explicit EventLog(const std::filesystem::path& folder, WallClock clock = SystemWallClockMs);
 
     const std::filesystem::path& Path() const { return m_Path; }

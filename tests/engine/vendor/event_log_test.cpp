@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_dir.h"
+
 namespace engine::vendor::testing {
 namespace {
 
@@ -105,6 +111,26 @@ TEST_F(VendorEventLog, BadTextStillMakesAJsonLine) {
     std::vector<Json> lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["args"]["parameters"][0]["value"], "line\nbreak\"quote");
+}
+
+// A run killed in the middle of a line: the next run's lines still read as JSON, each on its own.
+TEST(VendorEventLogFile, ATornLastLineDoesNotSwallowTheNextRunsFirstLine) {
+    tovex_test::TempDir folder;
+    for (const std::string& before : {std::string(R"({"seq": 1, "sdk": "ads", "ki)"), std::string(R"({"seq": 1})" "\n")}) {
+        std::ofstream(folder / EventLog::kFileName, std::ios::binary | std::ios::trunc) << before;
+        {
+            EventLog log(folder.Path(), [] { return std::int64_t{5}; });
+            log.Append("ads", "call", "First");
+            log.Append("ads", "call", "Second");
+        }
+        std::ifstream in(folder / EventLog::kFileName, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 3u) << before;
+        EXPECT_EQ(lines[0] + (before.back() == '\n' ? "\n" : ""), before);
+        EXPECT_EQ(Json::parse(lines[1])["name"], "First");
+        EXPECT_EQ(Json::parse(lines[2])["name"], "Second");
+    }
 }
 
 TEST(VendorEventLogFile, UnwritableFolderIsLoggedNotFatal) {
