@@ -1,6 +1,6 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it at the end
-// of its owner's life.
+// A fresh folder under the system's temporary folder (or a given one), removed with everything in
+// it at the end of its owner's life.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,9 @@ namespace tovex_test {
 
 class TempDir {
 public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tovex-test-XXXXXX").string();
+    TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+    explicit TempDir(const std::filesystem::path& parent) {
+        std::string pattern = (parent / "tovex-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
         m_Path = pattern;
     }
