@@ -13,6 +13,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/component_cast.h"
+#include "engine/ui/layout_check.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
@@ -176,6 +177,7 @@ const Action kActions[] = {
     {"screenshot", ScriptStep::Kind::Screenshot, [](StepWords& w) { return ParseOneWord(w, "screenshot takes one path"); }},
     {"scroll", ScriptStep::Kind::Scroll, [](StepWords& w) { return ParseOneWord(w, "scroll takes one node name"); }},
     {"read", ScriptStep::Kind::Read, [](StepWords& w) { return ParseOneWord(w, "read takes one node name"); }},
+    {"check", ScriptStep::Kind::Check, [](StepWords& w) { return w.count() == 0 ? std::string() : std::string("check takes nothing"); }},
 };
 
 // Reference pixels (origin top-left) to screen pixels (origin bottom-left).
@@ -271,6 +273,7 @@ void ScriptPlayer::Begin(const ScriptStep& step, std::size_t index, double now) 
             return;
         case ScriptStep::Kind::Scroll: Scroll(step); return;
         case ScriptStep::Kind::Read: Read(step); return;
+        case ScriptStep::Kind::Check: Check(); return;
         case ScriptStep::Kind::Release: {
             auto down = m_Down.find(step.pointer);
             if (down == m_Down.end()) {
@@ -372,6 +375,12 @@ void ScriptPlayer::Read(const ScriptStep& step) {
         return;
     }
     log::Info("Script read \"{}\": \"{}\"", step.text, text->GetText());
+}
+
+void ScriptPlayer::Check() {
+    const LayoutReport report = CheckLayout(m_Runtime);
+    for (const LayoutFault& fault : report.faults) log::Error("Layout fault at {}: {}", fault.node, fault.what);
+    if (report.Passed()) log::Info("Layout check: {} texts, {} images, no faults", report.texts, report.images);
 }
 
 void ScriptPlayer::Tick() {

@@ -18,6 +18,9 @@
 //   at 2.5 scroll Item_Chess           moves the scroll views around a node so that it is in view
 //   at 2.8 read Home/Title             logs the text a node shows: Script read "Home/Title": "..."
 //   at 3.0 screenshot after-tap.png    a PNG of the frame as it stands
+//   at 3.0 check                       the layout check (engine/ui/layout_check.h) on the frame
+//                                      as it stands: one "Layout fault at <node>: ..." error
+//                                      per fault, else "Layout check: N texts, M images, no faults"
 //
 // Times are seconds of unscaled run time, from 0 to kMaxRunSeconds like a drag's duration; points
 // lie within 10^6 reference pixels of the origin. Steps run in time order (steps of one time in line
@@ -55,7 +58,7 @@ struct ScriptPoint {
 };
 
 struct ScriptStep {
-    enum class Kind { Tap, Drag, Press, Release, Key, Text, Screenshot, Scroll, Read };
+    enum class Kind { Tap, Drag, Press, Release, Key, Text, Screenshot, Scroll, Read, Check };
     double time = 0;
     Kind kind = Kind::Tap;
     std::vector<ScriptPoint> path;  // Tap and Press: one point; Drag: two or more
@@ -104,6 +107,7 @@ private:
     bool Advance(Gesture& gesture, int pointer, double now);
     void Scroll(const ScriptStep& step);
     void Read(const ScriptStep& step);
+    void Check();
 
     Runtime& m_Runtime;
     std::vector<ScriptStep> m_Steps;

@@ -5,6 +5,8 @@
 // material's shader. Textures travel like sprites: by name, read back as the texture of the
 // sprite of that name.
 
+#include <string>
+
 #include "engine/core/field_table.h"
 #include "engine/core/log.h"
 #include "engine/render/material.h"
@@ -24,6 +26,26 @@ struct FieldCodec<SpritePtr> {
         if (!j.is_string()) return;
         v = sprites::Named(j.get<std::string>());
         if (!v) log::Warning("No sprite named \"{}\"", j.get<std::string>());
+    }
+};
+
+// A sprite field that keeps the name it was read with when no sprite answered it, so the name is
+// written back and the missing art can be reported.
+struct NamedSprite {
+    SpritePtr sprite;
+    std::string missing;
+};
+
+template <>
+struct FieldCodec<NamedSprite> {
+    static void Copy(const NamedSprite& src, NamedSprite& dst, const CloneMap&) { dst = src; }
+    static void Write(const NamedSprite& v, nlohmann::json& j, const FieldWriteContext* ctx) {
+        if (v.sprite || v.missing.empty()) FieldCodec<SpritePtr>::Write(v.sprite, j, ctx);
+        else j = v.missing;
+    }
+    static void Read(NamedSprite& v, const nlohmann::json& j, FieldReadContext* ctx) {
+        FieldCodec<SpritePtr>::Read(v.sprite, j, ctx);
+        v.missing = !v.sprite && j.is_string() ? j.get<std::string>() : std::string();
     }
 };
 

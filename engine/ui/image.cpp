@@ -11,7 +11,7 @@ namespace engine {
 
 const TypeInfo& Image::StaticType() {
     static const TypeInfo info = TypeInfo::Make<Image>("Image", &Graphic::StaticType())
-                                     .Field("sprite", &Image::m_Sprite)
+                                     .Property("sprite", &Image::SpriteField, &Image::SetSpriteField)
                                      .Field("type", &Image::m_Type)
                                      .Field("fillMethod", &Image::m_FillMethod)
                                      .Field("fillAmount", &Image::m_FillAmount)
@@ -23,9 +23,17 @@ const TypeInfo& Image::StaticType() {
 }
 
 void Image::SetSprite(SpritePtr sprite) {
+    m_MissingSprite.clear();
     if (sprite == m_Sprite) return;
     m_Sprite = std::move(sprite);
     SetAllDirty();
+}
+
+NamedSprite Image::SpriteField() const { return {m_Sprite, m_MissingSprite}; }
+
+void Image::SetSpriteField(NamedSprite sprite) {
+    SetSprite(std::move(sprite.sprite));
+    m_MissingSprite = std::move(sprite.missing);
 }
 
 void Image::SetImageType(ImageType type) {

@@ -9,12 +9,16 @@
 //    fillOrigin and going clockwise or not.
 // As a layout element it prefers the sprite's native size.
 
+#include <string>
+
 #include "engine/core/field_table.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_interfaces.h"
 
 namespace engine {
+
+struct NamedSprite;
 
 class Image : public Graphic, public ILayoutElement {
     TOVEX_COMPONENT_TYPE()
@@ -28,6 +32,9 @@ public:
 
     const SpritePtr& GetSprite() const { return m_Sprite; }
     void SetSprite(SpritePtr sprite);
+    // The sprite name the template gave when no sprite answered it (the image then draws as a
+    // plain colour), else empty; written back as the "sprite" field. Setting a sprite clears it.
+    const std::string& MissingSpriteName() const { return m_MissingSprite; }
     ImageType GetImageType() const { return m_Type; }
     void SetImageType(ImageType type);
     FillMethod GetFillMethod() const { return m_FillMethod; }
@@ -60,8 +67,11 @@ private:
     void Filled(VertexHelper& vh, Rect r) const;
     Rect DrawingRect() const;
     Rect SpriteUv() const;
+    NamedSprite SpriteField() const;
+    void SetSpriteField(NamedSprite sprite);
 
     SpritePtr m_Sprite;
+    std::string m_MissingSprite;
     ImageType m_Type = ImageType::Simple;
     FillMethod m_FillMethod = FillMethod::Radial360;
     float m_FillAmount = 1;
