@@ -19,6 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/rect_transform_utility.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -36,9 +37,10 @@ struct Drawn {
     Image* image = nullptr;
     std::tuple<int, int, std::int64_t> order;
     Rect ink;            // the mesh, screen pixels
-    Rect shown;          // the part the scroll views let through
+    Rect scrolled;       // the part the scroll views let through
+    Rect shown;          // the part every mask lets through
     float alpha = 1;     // colour, tint and canvas groups
-    bool hidden = false;  // covered by something drawn later, or cut away
+    bool hidden = false;  // covered by something drawn later
 };
 
 bool Empty(const Rect& r) { return r.width <= 0 || r.height <= 0; }
@@ -108,16 +110,15 @@ public:
             m_Report.faults.push_back({"", "no render back end: nothing was drawn to look at"});
             return;
         }
-        const TexturePtr with = render->Capture();
         const TexturePtr behind = CaptureWithoutTexts(*render);
-        if (!with || !behind) return;
-        MarkHidden(*with, *behind);
+        if (!behind) return;
+        MarkCovered();
         for (Drawn& d : m_Drawn) {
             if (d.hidden) continue;
             if (d.text) {
                 ++m_Report.texts;
                 CheckPlace(d);
-                CheckContrast(d, *behind);
+                if (!Inactive(d.graphic->Owner())) CheckContrast(d, *behind);
             } else if (d.image) {
                 ++m_Report.images;
                 if (!d.image->MissingSpriteName().empty()) {
@@ -145,7 +146,8 @@ private:
                 d.image = ComponentCast<Image>(&g);
                 d.order = {s.sortingLayer, s.sortingOrder, registry.HierarchyOrder(g.Owner())};
                 d.ink = InkOf(g, camera);
-                d.shown = Clip(g.Owner(), d.ink, camera);
+                d.scrolled = Clip(g.Owner(), d.ink, camera, true);
+                d.shown = Clip(g.Owner(), d.ink, camera, false);
                 d.alpha = alpha;
                 if (Empty(d.ink) || Empty(d.shown)) return;
                 m_Cameras[&g] = camera;
@@ -157,12 +159,13 @@ private:
         for (const Drawn& d : m_Drawn) m_Drawing.emplace(&d.graphic->Owner(), &d);
     }
 
-    // `ink` within the screen and the scroll views around the object.
-    Rect Clip(const SceneObject& o, Rect ink, const Camera* camera) const {
+    // `ink` within the screen and the masks around the object (only the scroll views' with
+    // `scrollViewsOnly`).
+    Rect Clip(const SceneObject& o, Rect ink, const Camera* camera, bool scrollViewsOnly) const {
         Rect r = canvas_walk::Intersect(ink, m_Screen);
         for (const SceneObject* p = o.Parent(); p; p = p->Parent()) {
             const auto* mask = p->GetComponent<RectMask2D>();
-            if (!mask || !mask->Enabled() || !IsScrollViewport(*p)) continue;
+            if (!mask || !mask->Enabled() || (scrollViewsOnly && !IsScrollViewport(*p))) continue;
             r = canvas_walk::Intersect(r, RectOnScreen(camera, static_cast<const RectTransform&>(p->GetTransform())));
         }
         return r;
@@ -192,7 +195,8 @@ private:
     }
     Vector2 Scale(const Texture& t) const { return {t.Width() / m_Screen.width, t.Height() / m_Screen.height}; }
 
-    void MarkHidden(const Texture& with, const Texture& behind) {
+    // Covered by a later graphic of half opacity or more: a dialog's backdrop, the page on top.
+    void MarkCovered() {
         for (std::size_t i = 0; i < m_Drawn.size(); ++i) {
             Drawn& d = m_Drawn[i];
             for (std::size_t j = i + 1; j < m_Drawn.size() && !d.hidden; ++j) {
@@ -200,22 +204,19 @@ private:
                 d.hidden = !over.text && over.alpha >= kCoveredAlpha && Inside(d.shown, over.shown, 0) &&
                            !IsAncestor(d.graphic->Owner(), over.graphic->Owner());
             }
-            if (d.hidden || !d.text) continue;
-            // A text that changes no pixel is not seen (faded, or under something opaque).
-            const Area a = PixelsOf(d.shown, with, Scale(with));
-            int most = 0;
-            for (int y = a.y0; y < a.y1; ++y) {
-                for (int x = a.x0; x < a.x1; ++x) {
-                    const Color32 p = with.GetPixel(x, y), q = behind.GetPixel(x, y);
-                    most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-                }
-            }
-            d.hidden = most < 8;
         }
     }
     static bool IsAncestor(const SceneObject& child, const SceneObject& maybe) {
         for (const SceneObject* p = child.Parent(); p; p = p->Parent()) {
             if (p == &maybe) return true;
+        }
+        return false;
+    }
+
+    // Inside a control that is switched off (WCAG asks no contrast of inactive controls).
+    static bool Inactive(const SceneObject& o) {
+        for (const SceneObject* p = &o; p; p = p->Parent()) {
+            if (const auto* s = p->GetComponent<Selectable>(); s && s->Enabled() && !s->IsInteractable()) return true;
         }
         return false;
     }
@@ -240,7 +241,7 @@ private:
             }
         }
         visible = canvas_walk::Intersect(visible, m_Screen);
-        const Rect ink = canvas_walk::Intersect(d.ink, d.shown);  // what the scroll views let through
+        const Rect ink = d.scrolled;
         if (!Inside(ink, visible, slack)) {
             Fault(d, fmt::format("leaves {}: glyphs at {} reach outside its rectangle {}", where, Describe(ink), Describe(visible)));
         }

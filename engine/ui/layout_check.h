@@ -14,7 +14,8 @@
 //    or 56 bold: WCAG's 18 and 14 points on a 1080-pixel-wide phone), on 80% of those pixels;
 //  - an image that draws as a flat colour because no sprite answered the name its template gave.
 // Texts and images under an opaque graphic drawn later (a dialog's backdrop of at least half
-// opacity, a page on top) are not looked at. Sizes and positions are in screen pixels.
+// opacity, a page on top) are not looked at, nor the contrast of a switched-off control's texts
+// (WCAG asks none of inactive controls). Sizes and positions are in screen pixels.
 
 #include <string>
 #include <vector>

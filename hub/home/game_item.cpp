@@ -2,6 +2,7 @@
 
 #include "engine/core/math_json.h"
 #include "engine/core/scene_object.h"
+#include "engine/ui/contrast.h"
 #include "framework/runtime/engine_event_id.h"
 #include "framework/runtime/i18n_mgr.h"
 #include "hub/audio_helper.h"
@@ -37,6 +38,7 @@ void GameItem::InitGameConfig(const GameConfig& config) {
         engine::Color color = engine::Color::White();
         if (!engine::ParseHexColor(config.background, color)) color = engine::Color::White();
         bg->SetColor(color);
+        if (fw::MyTMP* label = title.Get()) label->SetColor(engine::ReadableTextColour(color));
     }
     if (engine::Image* image = icon.Get()) {
         engine::SpritePtr sprite = config.icon.empty() ? nullptr : Links().LoadIcon(config.icon);

@@ -28,7 +28,8 @@ class GameInfoPanel : public fw::AbstractPanel {
 public:
     static constexpr fw::UIInfoConfig kUIInfoConfig{"GameInfoPanel", 0, 0, "GameInfoPanel"};
     static constexpr float kToastSeconds = 2.5f;
-    static constexpr float kIconWidth = 1080;
+    // The width the icon is scaled to: its frame in the template (icons are drawn at that size).
+    static constexpr float kIconWidth = 400;
 
     engine::Color collectNormal{1, 1, 1, 1};
     engine::Color collectSelected{1, 0.8f, 0.2f, 1};

@@ -1,92 +1,119 @@
-// tovex_icongen: draws one PNG icon per entry of the game list (Config/game_config.json): a
-// 256x256 rounded tile in the entry's background colour with a light disc and a ring in its
-// help-page colour, written to <out>/<icon name>.png (the icon name "Resources/Icons/Chess" gives
-// <out>/Resources/Icons/Chess.png). Then touches the stamp file.
+// tovex_icongen: draws one PNG icon per entry of the game list (Config/game_config.json) from the
+// pictogram descriptions (tools/icongen/pictograms.json):
+//
+//   {"size": 400,                          the icons' width and height in pixels: the size the
+//                                          game-info page shows them at (home shows them smaller)
+//    "base": [layers],                     drawn first in every icon
+//    "pictograms": {"Chess": [layers], …}}  one per game type of the list, drawn over the base
+//
+// Layers are the sprite descriptions' (tools/spritegen/sprite_description.h); a colour may also
+// be "tile" (the entry's "background") or "light" (its "gameBackground"). The icon of the name
+// "Resources/Icons/Chess" goes to <out>/Resources/Icons/Chess.png. An entry without a pictogram,
+// a bad colour or a bad layer names the entry and fails the run before anything is written.
 //   tovex_icongen --out build/staging/res --stamp icons.stamp res/Resources/Config/game_config.json
+//                 tools/icongen/pictograms.json
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/render/png_io.h"
-#include "engine/render/texture.h"
+#include "engine/resources/safe_path.h"
+#include "tools/spritegen/sprite_painter.h"
 
 namespace {
 
-constexpr int kSize = 256;
-
-// "#RRGGBB" only: the game list's colours are written so.
-std::optional<engine::Color32> ParseColour(const std::string& text) {
-    if (text.size() != 7 || text[0] != '#') return std::nullopt;
-    try {
-        const unsigned long value = std::stoul(text.substr(1), nullptr, 16);
-        return engine::Color32{static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
-                               static_cast<std::uint8_t>(value), 255};
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+nlohmann::json ReadJson(const std::string& path) {
+    std::ifstream in(path);
+    return nlohmann::json::parse(in, nullptr, false);
 }
 
-engine::Texture DrawIcon(engine::Color32 tile, engine::Color32 ring) {
-    engine::Texture texture(kSize, kSize);
-    const float centre = (kSize - 1) / 2.0f;
-    const float corner = 40;  // radius of the tile's rounded corners, pixels
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            // Distance outside the rounded rectangle's inner box decides the corners.
-            const float dx = std::max(std::abs(x - centre) - (centre - corner), 0.0f);
-            const float dy = std::max(std::abs(y - centre) - (centre - corner), 0.0f);
-            if (std::hypot(dx, dy) > corner) continue;
-            const float r = std::hypot(x - centre, y - centre);
-            engine::Color32 c = tile;
-            if (r < 64) c = {255, 255, 255, 255};
-            else if (r < 84) c = ring;
-            texture.SetPixel(x, y, c);
-        }
+// The layers with "tile" and "light" replaced by the entry's colours.
+nlohmann::json WithColours(nlohmann::json layers, const std::string& tile, const std::string& light) {
+    for (auto& layer : layers) {
+        if (!layer.is_object() || !layer.contains("color")) continue;
+        if (layer["color"] == "tile") layer["color"] = tile;
+        else if (layer["color"] == "light") layer["color"] = light;
     }
-    return texture;
+    return layers;
 }
+
+struct Icon {
+    std::filesystem::path file;
+    tools::SpriteDescription sprite;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Draws the game list's icons"};
-    std::string outDir, stamp, config;
+    std::string outDir, stamp, config, pictograms;
     app.add_option("--out", outDir, "resource folder the files go below")->required();
     app.add_option("--stamp", stamp, "file touched after a successful run");
     app.add_option("config", config, "the game list (JSON array)")->required();
+    app.add_option("pictograms", pictograms, "the pictogram descriptions (JSON)")->required();
     CLI11_PARSE(app, argc, argv);
 
-    std::ifstream in(config);
-    const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json list = ReadJson(config);
+    const nlohmann::json art = ReadJson(pictograms);
     if (!list.is_array()) {
         std::cerr << config << ": not a JSON array\n";
         return 1;
     }
-    int written = 0;
+    if (!art.is_object() || !art.value("size", nlohmann::json()).is_number_integer() || !art.value("base", nlohmann::json()).is_array() ||
+        !art.value("pictograms", nlohmann::json()).is_object()) {
+        std::cerr << pictograms << ": needs \"size\", \"base\" and \"pictograms\"\n";
+        return 1;
+    }
+    const int size = art["size"].get<int>();
+    const std::regex hex("#[0-9A-Fa-f]{6}");
+    std::vector<Icon> icons;
     for (const auto& entry : list) {
-        const std::string icon = entry.value("icon", "");
-        const auto tile = ParseColour(entry.value("background", ""));
-        const auto ring = ParseColour(entry.value("gameBackground", ""));
-        if (icon.empty() || icon.find("..") != std::string::npos || icon.front() == '/' || !tile || !ring) {
-            std::cerr << config << ": entry " << entry.value("id", 0) << " needs an icon name and two #RRGGBB colours\n";
+        const std::string type = entry.value("type", ""), icon = entry.value("icon", "");
+        const std::string tile = entry.value("background", ""), light = entry.value("gameBackground", "");
+        const std::string where = config + ": entry " + std::to_string(entry.value("id", 0)) + " (" + type + ")";
+        if (icon.empty() || !std::regex_match(tile, hex) || !std::regex_match(light, hex)) {
+            std::cerr << where << " needs an icon name and two #RRGGBB colours\n";
             return 1;
         }
-        const auto path = std::filesystem::path(outDir) / (icon + ".png");
+        if (!art["pictograms"].contains(type) || !art["pictograms"][type].is_array()) {
+            std::cerr << pictograms << ": no pictogram for " << type << "\n";
+            return 1;
+        }
+        const auto file = engine::SafeJoin(outDir, icon + ".png");
+        if (!file) {
+            std::cerr << where << ": " << file.Error() << "\n";
+            return 1;
+        }
+        nlohmann::json layers = WithColours(art["base"], tile, light);
+        for (const auto& layer : WithColours(art["pictograms"][type], tile, light)) layers.push_back(layer);
+        const std::string name = std::filesystem::path(icon).filename().string();
+        const nlohmann::json sheet = {{"folder", "icons"}, {"sprites", {{{"name", name}, {"size", {size, size}}, {"layers", layers}}}}};
+        auto parsed = tools::ParseSpriteSheet(sheet.dump(), pictograms);
+        if (!parsed) {
+            std::cerr << parsed.Error() << "\n";
+            return 1;
+        }
+        icons.push_back({file.Value(), std::move(parsed).Value().sprites.at(0)});
+    }
+    for (const Icon& icon : icons) {
+        std::vector<std::string> missing;
+        const engine::Texture texture = tools::PaintSprite(icon.sprite, &missing);
+        for (const std::string& text : missing) std::cerr << pictograms << ": " << icon.sprite.name << ": the font has no glyph for \"" << text << "\"\n";
+        if (!missing.empty()) return 1;
         std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        const auto saved = engine::SavePng(DrawIcon(*tile, *ring), path.string());
+        std::filesystem::create_directories(icon.file.parent_path(), ec);
+        const auto saved = engine::SavePng(texture, icon.file.string());
         if (!saved.Ok()) {
             std::cerr << saved.Error() << "\n";
             return 1;
         }
-        ++written;
     }
-    if (!stamp.empty()) std::ofstream(stamp, std::ios::trunc) << written << " icons\n";
+    if (!stamp.empty()) std::ofstream(stamp, std::ios::trunc) << icons.size() << " icons\n";
     return 0;
 }

@@ -71,6 +71,8 @@ TEST(LayoutCheck, ABrokenPageNamesEachFaultyNode) {
     SceneObject& card = *page.PanelNode().Find("Card");
     Page::Label(card, "Heading", {40, 200, 800, 120}, "Grey on grey", grey);
     Page::Label(card, "Subtitle", {40, 230, 800, 120}, "Overlapping", kInk).SetColor(Color::White());
+    SceneObject& blank = Page::Panel(card, "Blank", {0, 80, 880, 100}, Color::White());
+    Page::Label(blank, "Invisible", {40, 20, 800, 60}, "White on white", Color::White());
     Text& wide = Page::Label(card, "Wide", {40, 20, 300, 100}, "A caption far too long for its card");
     wide.SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     const LayoutReport report = page.Check();
@@ -83,6 +85,7 @@ TEST(LayoutCheck, ABrokenPageNamesEachFaultyNode) {
     EXPECT_NE(report.Describe().find(subtitle + ": overlaps the text " + heading), std::string::npos) << report.Describe();
     EXPECT_NE(report.Describe().find(heading + ": contrast 1."), std::string::npos) << report.Describe();
     EXPECT_NE(report.Describe().find(wideNode + ": leaves \"Card\""), std::string::npos) << report.Describe();
+    EXPECT_NE(report.Describe().find("Canvas/Panel/Card/Blank/Invisible: contrast 1.00:1"), std::string::npos) << report.Describe();
 }
 
 TEST(LayoutCheck, LargeTextNeedsThreeToOneAndBodyTextFourAndAHalf) {
