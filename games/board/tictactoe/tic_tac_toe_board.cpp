@@ -216,7 +216,10 @@ engine::Task<> TicTacToeBoard::PlayLineAnim(bool win, engine::CancellationToken 
         rect->SetSizeDelta(kLineStartSize);
         rect->SetLocalEulerAngles({0, 0, LineRotation(winLine->type)});
         if (engine::Image* image = rect->Owner().GetComponent<engine::Image>()) {
-            image->SetColor({1, 1, 1, 0});
+            // The template's colour (dark, on the light board), faded in from transparent.
+            engine::Color colour = image->GetColor();
+            colour.a = 0;
+            image->SetColor(colour);
             fw::TweenKit::DoFade(*image, 1, kLineFadeSeconds);
         }
         const bool diagonal = IsDiagonal(winLine->type);
