@@ -27,6 +27,7 @@
 #include "framework/ui/raycast_area.h"
 #include "framework/ui/rect_transform_modify.h"
 #include "framework/ui/size_adjuster.h"
+#include "framework/ui/outline.h"
 #include "framework/ui/sorting_order_observer.h"
 #include "framework/ui/step_progress_bar.h"
 #include "framework/ui/test_mesh_effect.h"
@@ -41,6 +42,7 @@ void RegisterWidgetTypes() {
              &PositionAdjuster::StaticType(),       &RectTransformModify::StaticType(),
              &SizeAdjuster::StaticType(),           &FollowTarget::StaticType(),
              &UIMeshModify::StaticType(),           &Gradient::StaticType(),
+             &Outline::StaticType(),
              &AlphaGradient::StaticType(),          &TestMeshEffect::StaticType(),
              &RaycastArea::StaticType(),            &RaycastTarget::StaticType(),
              &BookEffect::StaticType(),             &StepProgressBar::StaticType(),

@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -7,6 +9,7 @@
 #include "framework/ui/alpha_gradient.h"
 #include "framework/ui/follow_target.h"
 #include "framework/ui/gradient.h"
+#include "framework/ui/outline.h"
 #include "framework/ui/multi_step_progress_bar.h"
 #include "framework/ui/position_adjuster.h"
 #include "framework/ui/progress_position_setter.h"
@@ -40,6 +43,35 @@ TEST(UIWidgets, GradientBlendsByHeightAndFlatMeshTakesBottomColour) {
     static_cast<RectTransform&>(o.GetTransform()).SetSizeDelta({100, 0});
     f.runtime.Step();
     for (const Vertex& v : img.GetMesh().vertices) EXPECT_EQ(v.color, (Color32{0, 50, 100, 155}));
+}
+
+TEST(UIWidgets, OutlineDrawsFourShiftedCopiesUnderTheGraphicWhileEnabled) {
+    UiFixture f;
+    SceneObject& o = UiFixture::Box(f.Root(), "o", {0, 0, 100, 100});
+    Image& img = o.AddComponent<Image>();
+    fw::Outline& outline = o.AddComponent<fw::Outline>();
+    outline.effectColor = {10, 20, 30, 200};
+    outline.effectDistance = {3, -2};
+    f.runtime.Step();
+    const std::vector<Vertex> plain = [&] {
+        outline.SetEnabled(false);
+        f.runtime.Step();
+        return img.GetMesh().vertices;
+    }();
+    outline.SetEnabled(true);
+    f.runtime.Step();
+    const std::vector<Vertex>& outlined = img.GetMesh().vertices;
+    ASSERT_EQ(plain.size(), 4u);
+    ASSERT_EQ(outlined.size(), 6u * 5);  // a triangle list: four copies, then the graphic
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (std::size_t i = 0; i < 24; ++i) {
+        EXPECT_EQ(outlined[i].color, (Color32{10, 20, 30, 200})) << i;
+        minX = std::min(minX, outlined[i].position.x), maxX = std::max(maxX, outlined[i].position.x);
+        minY = std::min(minY, outlined[i].position.y), maxY = std::max(maxY, outlined[i].position.y);
+    }
+    EXPECT_FLOAT_EQ(maxX - minX, 100 + 2 * 3.0f);
+    EXPECT_FLOAT_EQ(maxY - minY, 100 + 2 * 2.0f);
+    for (std::size_t i = 24; i < 30; ++i) EXPECT_EQ(outlined[i].color, (Color32{255, 255, 255, 255})) << i;
 }
 
 TEST(UIWidgets, MeshModifyMovesOneQuadAndLeavesOtherMeshes) {
