@@ -27,8 +27,9 @@ void Fill(engine::Runtime& runtime, Post post) {
 }
 
 void Report(benchmark::State& state, std::int64_t frames, std::uint64_t allocations, std::int64_t fired) {
-    state.counters["per_update"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // An inverted rate is seconds per item; counting frames in millions makes it microseconds.
+    state.counters["us_per_frame"] = benchmark::Counter(static_cast<double>(frames) * 1e-6,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["fired_per_frame"] = static_cast<double>(fired) / static_cast<double>(frames);
 }

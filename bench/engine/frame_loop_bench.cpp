@@ -25,8 +25,9 @@ void BM_FrameLoop(benchmark::State& state) {
         ++frames;
     }
     const auto allocations = bench::AllocationCount() - before;
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(frames) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // An inverted rate is seconds per item; counting items in billions makes it nanoseconds.
+    state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(frames) * count * 1e-9,
+                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);

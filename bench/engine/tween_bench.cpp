@@ -14,7 +14,8 @@
 namespace {
 
 void Report(benchmark::State& state, int count, std::int64_t frames, std::uint64_t allocations) {
-    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * count,
+    // An inverted rate is seconds per item; counting items in billions makes it nanoseconds.
+    state.counters["ns_per_tween"] = benchmark::Counter(static_cast<double>(frames) * count * 1e-9,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }

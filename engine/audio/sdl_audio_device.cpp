@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
@@ -6,6 +7,25 @@
 
 namespace engine {
 namespace {
+
+// ALSA reports every step of a failed device search on stderr (eight lines on a machine without a
+// sound card) before SDL returns its own error, which the log gets in one line. Its handler is set
+// through the library SDL itself loads; the library stays loaded for the process, since the handler
+// lives in it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int err, const char* fmt, ...);
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa) return false;
+        using SetHandler = int (*)(AlsaErrorHandler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+        return true;
+    }();
+    (void)done;
+}
 
 class SdlAudioDevice : public AudioDevice {
 public:
@@ -16,8 +36,9 @@ public:
     }
 
     bool Open() {
+        QuietAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log::Warning("No audio: {}", SDL_GetError());
+            log::Warning("No sound: {}", SDL_GetError());
             return false;
         }
         m_Initialised = true;
@@ -31,7 +52,7 @@ public:
         SDL_AudioSpec have{};
         m_Device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to the device's format
         if (m_Device == 0) {
-            log::Warning("No audio device: {}", SDL_GetError());
+            log::Warning("No sound: no audio device ({})", SDL_GetError());
             return false;
         }
         m_Rate = have.freq;
