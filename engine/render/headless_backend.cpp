@@ -3,7 +3,8 @@
 namespace engine {
 
 HeadlessBackend::HeadlessBackend(int width, int height)
-    : m_Surface(std::make_shared<Texture>(width, height, Color32{0, 0, 0, 255})), m_Raster(*m_Surface) {
+    : m_Surface(std::make_shared<Texture>(width, height, Color32{0, 0, 0, 255})),
+      m_Raster(*m_Surface, SoftwareRasterizer::DefaultThreads()) {
     m_Surface->SetName("HeadlessSurface");
 }
 
@@ -37,11 +38,13 @@ void HeadlessBackend::Draw(const DrawItem& item) {
 
 void HeadlessBackend::EndFrame() {
     FlushClear();
+    m_Raster.Flush();
     ++m_FramesShown;
 }
 
 TexturePtr HeadlessBackend::ReadPixels() {
     FlushClear();
+    m_Raster.Flush();
     auto copy = std::make_shared<Texture>(m_Surface->Width(), m_Surface->Height());
     copy->MutablePixels() = m_Surface->Pixels();
     return copy;

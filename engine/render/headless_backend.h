@@ -1,6 +1,6 @@
 #pragma once
-// HeadlessBackend: renders into an off-screen RGBA surface with the software rasteriser. No window
-// and no events. The surface size is fixed at construction (540x960 by default; 1080x1920 when a
+// HeadlessBackend: renders into an off-screen RGBA surface with the software rasteriser, whose
+// worker threads paint the frame's draws in bands when the frame ends. No window and no events. The surface size is fixed at construction (540x960 by default; 1080x1920 when a
 // run asks for full size).
 
 #include <optional>

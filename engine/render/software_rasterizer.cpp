@@ -1,10 +1,12 @@
 #include "engine/render/software_rasterizer.h"
 
+#include "engine/render/band_workers.h"
 #include "engine/render/pixel_blend.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -79,14 +81,23 @@ inline bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
 
 }  // namespace
 
-SoftwareRasterizer::SoftwareRasterizer(Texture& target) : m_Target(&target) {
+SoftwareRasterizer::SoftwareRasterizer(Texture& target, int threads) : m_Target(&target) {
     m_View.viewport = {0, 0, static_cast<float>(target.Width()), static_cast<float>(target.Height())};
     m_ViewBounds = ToPixelBounds(m_View.viewport);
+    if (threads > 0) m_Workers = std::make_unique<BandWorkers>(threads);
+    m_Rows.resize(static_cast<std::size_t>(threads) + 1);
+}
+
+SoftwareRasterizer::~SoftwareRasterizer() = default;
+
+int SoftwareRasterizer::DefaultThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, 3);
 }
 
 void SoftwareRasterizer::Clear(Color32 colour) {
-    auto& px = m_Target->MutablePixels();
-    std::fill(px.begin(), px.end(), colour);
+    const int w = m_Target->Width(), h = m_Target->Height();
+    Keep({{0, 0, w, h}, 0, h, true, colour, nullptr, 0, 0, 0, 0});
 }
 
 SoftwareRasterizer::Bounds SoftwareRasterizer::ToPixelBounds(Rect r) const {
@@ -105,12 +116,7 @@ SoftwareRasterizer::Bounds SoftwareRasterizer::ToPixelBounds(Rect r) const {
 void SoftwareRasterizer::ClearRect(Rect pixels, Color32 colour) {
     const Bounds b = ToPixelBounds(pixels);
     if (b.Empty()) return;
-    auto& px = m_Target->MutablePixels();
-    const auto w = static_cast<std::size_t>(m_Target->Width());
-    for (int y = b.y0; y < b.y1; ++y) {
-        auto row = px.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * w);
-        std::fill(row + b.x0, row + b.x1, colour);
-    }
+    Keep({b, b.y0, b.y1, true, colour, nullptr, 0, 0, 0, 0});
 }
 
 void SoftwareRasterizer::SetView(const ViewSetup& view) {
@@ -155,33 +161,87 @@ void SoftwareRasterizer::Draw(const DrawItem& item) {
     }
     const Matrix4x4 toClip = m_View.worldToClip * item.localToWorld;
     const Mesh& mesh = *item.mesh;
-    m_Scratch.resize(mesh.vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) m_Scratch[i] = Project(toClip, mesh.vertices[i]);
+    const std::size_t firstVertex = m_Vertices.size(), firstIndex = m_Indices.size();
+    float minY = 1e30f, maxY = -1e30f;
+    for (const Vertex& v : mesh.vertices) {
+        const ScreenVertex p = Project(toClip, v);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        m_Vertices.push_back(p);
+    }
+    const std::size_t n = mesh.indices.size() - mesh.indices.size() % 3;
+    m_Indices.insert(m_Indices.end(), mesh.indices.begin(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(n));
+    // Rows a triangle can touch (see DrawTriangle); non-finite positions keep the whole clip.
+    int y0 = clip.y0, y1 = clip.y1;
+    if (std::isfinite(minY) && std::isfinite(maxY)) {
+        y0 = std::max(y0, static_cast<int>(std::max(std::floor(minY), -1e9f)));
+        y1 = std::min(y1, static_cast<int>(std::min(std::ceil(maxY), 1e9f)) + 1);
+    }
+    if (item.texture) m_Textures.push_back(item.texture);
+    Keep({clip, y0, y1, false, {}, item.texture.get(), firstVertex, mesh.vertices.size(), firstIndex, n});
+}
 
-    const Texture* texture = item.texture.get();
-    const auto& idx = mesh.indices;
-    const std::size_t n = idx.size() - idx.size() % 3;
-    const std::size_t vcount = m_Scratch.size();
+void SoftwareRasterizer::Keep(const Op& op) {
+    m_Ops.push_back(op);
+    if (!m_Workers) Flush();
+}
+
+void SoftwareRasterizer::Flush() {
+    if (m_Ops.empty()) return;
+    const Surface out{m_Target->MutablePixels().data(), static_cast<std::size_t>(m_Target->Width())};
+    const int h = m_Target->Height();
+    // Bands of at least 32 rows, about four per thread so that uneven bands even out.
+    const int threads = m_Workers ? m_Workers->Threads() + 1 : 1;
+    const int bandRows = std::max(32, (h + threads * 4 - 1) / (threads * 4));
+    const int bands = m_Workers ? (h + bandRows - 1) / bandRows : 1;
+    const auto paintBand = [&](int band, int slot) {
+        const int y0 = m_Workers ? band * bandRows : 0, y1 = m_Workers ? std::min(h, y0 + bandRows) : h;
+        std::vector<Color32>& row = m_Rows[static_cast<std::size_t>(slot)];
+        for (const Op& op : m_Ops) {
+            if (op.y1 > y0 && op.y0 < y1) Paint(op, y0, y1, out, row);
+        }
+    };
+    if (m_Workers) m_Workers->Run(bands, paintBand);
+    else paintBand(0, 0);
+    m_Ops.clear();
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_Textures.clear();
+}
+
+void SoftwareRasterizer::Paint(const Op& op, int bandY0, int bandY1, const Surface& out, std::vector<Color32>& row) const {
+    const Bounds clip{op.clip.x0, std::max(op.clip.y0, bandY0), op.clip.x1, std::min(op.clip.y1, bandY1)};
+    if (clip.Empty()) return;
+    if (op.fill) {
+        for (int y = clip.y0; y < clip.y1; ++y) {
+            Color32* line = out.pixels + static_cast<std::size_t>(y) * out.stride;
+            std::fill(line + clip.x0, line + clip.x1, op.colour);
+        }
+        return;
+    }
+    const ScreenVertex* verts = m_Vertices.data() + op.firstVertex;
+    const std::uint32_t* idx = m_Indices.data() + op.firstIndex;
+    const std::size_t n = op.indexCount, vcount = op.vertexCount;
     std::size_t i = 0;
     while (i < n) {
         // Quads as Mesh::AddQuad writes them: (b, b+1, b+2, b+2, b+3, b).
         if (i + 6 <= n) {
             const std::uint32_t b = idx[i];
             if (b + 3 < vcount && idx[i + 1] == b + 1 && idx[i + 2] == b + 2 && idx[i + 3] == b + 2 &&
-                idx[i + 4] == b + 3 && idx[i + 5] == b && DrawRectQuad(&m_Scratch[b], texture, clip)) {
+                idx[i + 4] == b + 3 && idx[i + 5] == b && DrawRectQuad(&verts[b], op.texture, clip, out, row)) {
                 i += 6;
                 continue;
             }
         }
         const std::uint32_t a = idx[i], b = idx[i + 1], c = idx[i + 2];
-        if (a < vcount && b < vcount && c < vcount) DrawTriangle(m_Scratch[a], m_Scratch[b], m_Scratch[c], texture, clip);
+        if (a < vcount && b < vcount && c < vcount) DrawTriangle(verts[a], verts[b], verts[c], op.texture, clip, out);
         i += 3;
     }
 }
 
 // An axis-aligned quad of one colour whose u follows x and v follows y: every sprite and glyph that
 // is not rotated. Returns false (nothing drawn) when the quad is not of that shape.
-bool SoftwareRasterizer::DrawRectQuad(const ScreenVertex* q, const Texture* texture, const Bounds& clip) {
+bool SoftwareRasterizer::DrawRectQuad(const ScreenVertex* q, const Texture* texture, const Bounds& clip, const Surface& surface,
+                                      std::vector<Color32>& rowSamples) {
     const ScreenVertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[3];
     if (!Near(bl.x, tl.x) || !Near(tr.x, br.x) || !Near(bl.y, br.y) || !Near(tl.y, tr.y)) return false;
     if (bl.u != tl.u || tr.u != br.u || bl.v != br.v || tl.v != tr.v) return false;
@@ -197,8 +257,8 @@ bool SoftwareRasterizer::DrawRectQuad(const ScreenVertex* q, const Texture* text
 
     const std::uint32_t cr = ToByte(bl.r), cg = ToByte(bl.g), cb = ToByte(bl.b), ca = ToByte(bl.a);
     if (ca == 0) return true;
-    const auto stride = static_cast<std::size_t>(m_Target->Width());
-    Color32* out = m_Target->MutablePixels().data();
+    const std::size_t stride = surface.stride;
+    Color32* out = surface.pixels;
 
     const Color32 tint{static_cast<std::uint8_t>(cr), static_cast<std::uint8_t>(cg), static_cast<std::uint8_t>(cb),
                        static_cast<std::uint8_t>(ca)};
@@ -313,17 +373,17 @@ bool SoftwareRasterizer::DrawRectQuad(const ScreenVertex* q, const Texture* text
         return true;
     }
     if (colsFlat) {
-        m_Row.resize(static_cast<std::size_t>(n));
+        rowSamples.resize(static_cast<std::size_t>(n));
         std::int64_t fx = fx0;
         for (int i = 0; i < n; ++i, fx += dfx) {
             const int x0 = static_cast<int>(fx >> 16);
             const auto wx = static_cast<std::uint32_t>((fx >> 8) & 255);
             const Color32 a = texel(x0, regionR0), b = texel(x0 + 1, regionR0);
-            m_Row[static_cast<std::size_t>(i)] = modulated(mix(a.r, b.r, a.r, b.r, wx, 0), mix(a.g, b.g, a.g, b.g, wx, 0),
+            rowSamples[static_cast<std::size_t>(i)] = modulated(mix(a.r, b.r, a.r, b.r, wx, 0), mix(a.g, b.g, a.g, b.g, wx, 0),
                                                            mix(a.b, b.b, a.b, b.b, wx, 0), mix(a.a, b.a, a.a, b.a, wx, 0));
         }
         for (int y = py0; y < py1; ++y) {
-            pixels::BlendSpan(out + static_cast<std::size_t>(y) * stride + px0, m_Row.data(), n, Color32{255, 255, 255, 255});
+            pixels::BlendSpan(out + static_cast<std::size_t>(y) * stride + px0, rowSamples.data(), n, Color32{255, 255, 255, 255});
         }
         return true;
     }
@@ -350,7 +410,7 @@ bool SoftwareRasterizer::DrawRectQuad(const ScreenVertex* q, const Texture* text
 }
 
 void SoftwareRasterizer::DrawTriangle(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Texture* texture,
-                                      const Bounds& clip) {
+                                      const Bounds& clip, const Surface& surface) {
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (area == 0 || !std::isfinite(area)) return;
     if (area < 0) {
@@ -389,8 +449,8 @@ void SoftwareRasterizer::DrawTriangle(ScreenVertex a, ScreenVertex b, ScreenVert
 
     const Sampler s(texture);
     const bool textured = texture != nullptr;
-    const auto stride = static_cast<std::size_t>(m_Target->Width());
-    Color32* out = m_Target->MutablePixels().data();
+    const std::size_t stride = surface.stride;
+    Color32* out = surface.pixels;
 
     for (int y = py0; y < py1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;

@@ -121,3 +121,72 @@ TEST(SoftwareRasterizer, VertexColoursInterpolateAndClipRectsLimit) {
     EXPECT_LT(a.g, b.g);
     EXPECT_NEAR(a.r + a.g, 255 * 0.9, 3);
 }
+
+// Painted in bands by worker threads, a frame is the same bytes as drawn item by item: sliced and
+// stretched bilinear quads (flat and varied texels), point quads, rotated vertex-coloured
+// triangles, clip rectangles and clears, across band edges.
+TEST(SoftwareRasterizerThreaded, BandsGiveTheSameBytesAsDrawingAtOnce) {
+    auto stripes = std::make_shared<Texture>(16, 16);
+    auto checker = std::make_shared<Texture>(7, 5);
+    auto columns = std::make_shared<Texture>(9, 9);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) columns->SetPixel(x, y, Color32{static_cast<std::uint8_t>(x * 28), static_cast<std::uint8_t>(x * y * 3), 50, 230});
+    }
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) stripes->SetPixel(x, y, Color32{static_cast<std::uint8_t>(y * 16), 90, 200, static_cast<std::uint8_t>(255 - y * 9)});
+    }
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) checker->SetPixel(x, y, (x + y) % 2 ? Color32{255, 255, 255, 160} : Color32{10, 200, 30, 255});
+    }
+    checker->SetFilter(FilterMode::Point);
+
+    std::uint32_t seed = 7;
+    const auto next = [&](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Mesh> meshes;
+    meshes.reserve(300);
+    std::vector<DrawItem> items;
+    for (int i = 0; i < 300; ++i) {
+        const Color32 colour{static_cast<std::uint8_t>(next(0, 255)), static_cast<std::uint8_t>(next(0, 255)),
+                             static_cast<std::uint8_t>(next(0, 255)), static_cast<std::uint8_t>(i % 3 ? 255 : next(0, 255))};
+        meshes.push_back(Quad({next(-20, 420), next(-20, 620)}, {next(1, 120), next(1, 90)}, i % 6 == 1 ? next(0, 90) : 0, colour));
+        if (i % 5 == 0) {  // vertex colours that vary: the triangle path
+            for (Vertex& v : meshes.back().vertices) v.color = {static_cast<std::uint8_t>(next(0, 255)), 40, 90, 200};
+        }
+        const TexturePtr textures[] = {nullptr, stripes, checker, columns};
+        DrawItem item = Item(meshes.back(), textures[i % 4]);
+        if (i % 7 == 0) {
+            item.clip = true;
+            item.clipRect = Rect{next(0, 300), next(0, 500), next(10, 200), next(10, 200)};
+        }
+        items.push_back(std::move(item));
+    }
+    const auto paint = [&](int threads) {
+        auto surface = std::make_shared<Texture>(400, 600, Color32{0, 0, 0, 255});
+        SoftwareRasterizer raster(*surface, threads);
+        ViewSetup v;
+        v.viewport = {0, 0, 400, 600};
+        v.worldToClip.m[0][0] = 2.0f / 400;
+        v.worldToClip.m[1][1] = 2.0f / 600;
+        v.worldToClip.m[3][0] = -1;
+        v.worldToClip.m[3][1] = -1;
+        v.clear = true;
+        v.clearColor = Color{0.2f, 0.3f, 0.4f, 1};
+        for (int frame = 0; frame < 2; ++frame) {  // a second frame over the first
+            raster.SetView(v);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (i == 150) raster.ClearRect(Rect{50, 70, 120, 33}, Color32{9, 8, 7, 255});
+                raster.Draw(items[i]);
+            }
+            raster.Flush();
+        }
+        return surface;
+    };
+    const auto once = paint(0), banded = paint(3);
+    ASSERT_EQ(once->Pixels().size(), banded->Pixels().size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < once->Pixels().size(); ++i) differing += once->Pixels()[i] == banded->Pixels()[i] ? 0 : 1;
+    EXPECT_EQ(differing, 0u);
+}
