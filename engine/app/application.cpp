@@ -10,6 +10,7 @@
 
 #include "engine/anim/anim_types.h"
 #include "engine/app/demo_scene.h"
+#include "engine/app/frame_pacer.h"
 #include "engine/app/input_script.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_types.h"
@@ -62,23 +63,38 @@ public:
     RunSdks& operator=(const RunSdks&) = delete;
 };
 
-// Writes the frame as it stands; false (logged) when there is none or the file cannot be written.
-bool SaveScreenshot(RenderService& render, const std::string& path) {
+// Writes the frame as it stands to `file`; false (logged) when there is none or the file cannot be
+// written. The log names the file as the run asked for it (`name`).
+bool SaveScreenshot(RenderService& render, const std::string& name, const std::filesystem::path& file) {
     TexturePtr frame = render.Capture();
     if (!frame) {
-        log::Error("No frame to save as {}", path);
+        log::Error("No frame to save as {}", name);
         return false;
     }
-    auto saved = SavePng(*frame, path);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    auto saved = SavePng(*frame, file.string());
     if (!saved.Ok()) {
         log::Error("{}", saved.Error());
         return false;
     }
-    log::Info("Screenshot {} ({}x{})", path, frame->Width(), frame->Height());
+    if (file.string() == name) {
+        log::Info("Screenshot {} ({}x{})", name, frame->Width(), frame->Height());
+    } else {
+        log::Info("Screenshot {} ({}x{}) in {}", name, frame->Width(), frame->Height(), file.parent_path().string());
+    }
     return true;
 }
 
 }  // namespace
+
+std::filesystem::path ScriptScreenshotPath(const AppOptions& options, const std::string& name) {
+    const std::filesystem::path given(name);
+    if (given.is_absolute()) return given;
+    const std::filesystem::path folder = options.screenshotDir.empty() ? folders::DataFolder() / "screenshots"
+                                                                       : std::filesystem::absolute(options.screenshotDir);
+    return folder / given;
+}
 
 std::variant<AppOptions, int> ParseAppOptions(int argc, const char* const* argv) {
     AppOptions o;
@@ -93,6 +109,8 @@ std::variant<AppOptions, int> ParseAppOptions(int argc, const char* const* argv)
                            ->check(CLI::Range(0.0, kMaxRunSeconds));
     app.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     app.add_option("--script", o.script, "Play an input script")->check(CLI::ExistingFile);
+    app.add_option("--screenshot-dir", o.screenshotDir,
+                   "Folder of the script's screenshots (default: screenshots in the data folder)");
     app.add_option("--data-dir", o.dataDir, "Data folder");
     app.add_option("--vendor-config", o.vendorConfig, "SDK stand-in configuration (JSON)")->check(CLI::ExistingFile);
     auto* seedOpt = app.add_option("--seed", seed, "Seed of the random sources");
@@ -190,12 +208,15 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     // Shown ads go on the UI overlay, in the window and in headless screenshots.
     RunSdks sdks(runtime, std::move(vendorConfig));
 
+    // Work handed to the main thread from other threads ends a resting frame loop at once.
+    if (window) runtime.SetWaker([window] { window->WakeFromAnyThread(); });
     firstScene();
 
-    // Screenshots that could not be written fail the run once it ends.
+    // Screenshots that could not be written fail the run once it ends; a script's go to the run's
+    // screenshot folder unless absolute.
     std::vector<std::string> unsaved;
-    const auto screenshot = [&render, &unsaved](const std::string& path) {
-        if (!SaveScreenshot(render, path)) unsaved.push_back(path);
+    const auto screenshot = [&render, &unsaved, &options](const std::string& path) {
+        if (!SaveScreenshot(render, path, ScriptScreenshotPath(options, path))) unsaved.push_back(path);
     };
     std::unique_ptr<ScriptPlayer> player;
     if (!steps.empty()) player = std::make_unique<ScriptPlayer>(runtime, std::move(steps), screenshot);
@@ -224,17 +245,30 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->SetTextInput(events.WantsTextInput());
         device->PumpEvents(input.Sink(), runtime);
+        const std::int64_t drawnBefore = render.FramesDrawn();
         runtime.Step();
         ++frames;
-        if (!options.headless) {
-            // The screen's target frame rate (about 60 frames a second when none is set); a paused
-            // (minimised) window idles slower.
+        if (window) {
+            // The screen's target frame rate (about 60 frames a second when none is set) while
+            // anything moves; a rest when nothing does (frame_pacer.h).
             const int target = runtime.Service<Screen>().TargetFrameRate();
-            const double budget = runtime.IsPaused() ? 0.1 : (target > 0 ? 1.0 / target : frameTime);
-            std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(budget));
+            const double budget = target > 0 ? 1.0 / target : frameTime;
+            const FrameActivity activity{render.FramesDrawn() != drawnBefore, window->HadEvents(), window->PressHeld(),
+                                         runtime.IsPaused(), render.FramesDrawn() > 0};
+            const FramePause pause = NextFramePause(budget, activity, runtime.SecondsUntilFrameNeeded());
+            const auto until = frameStart + std::chrono::duration<double>(pause.seconds);
+            if (pause.untilEvent) {
+                window->WaitForEvents(std::chrono::duration<double>(until - std::chrono::steady_clock::now()).count());
+            } else {
+                std::this_thread::sleep_until(until);
+            }
         }
     }
-    if (!options.screenshot.empty()) screenshot(options.screenshot);
+    runtime.SetWaker({});
+    // The last frame goes where the flag says, as given.
+    if (!options.screenshot.empty() && !SaveScreenshot(render, options.screenshot, options.screenshot)) {
+        unsaved.push_back(options.screenshot);
+    }
     log::Info("Ran {} frames", frames);
     for (const std::string& path : unsaved) std::fprintf(stderr, "tovex-games: cannot write the screenshot %s\n", path.c_str());
     return unsaved.empty() ? 0 : 2;

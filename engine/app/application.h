@@ -8,6 +8,8 @@
 //   --seconds T         stop after T seconds (virtual seconds when headless)
 //   --screenshot PATH   write a PNG of the last frame
 //   --script FILE       play taps, drags, keys and text (see input_script.h)
+//   --screenshot-dir D  where a script's screenshots with a relative name go (default: the
+//                       "screenshots" folder of the data folder; an absolute name is kept)
 //   --data-dir DIR      the data folder
 //   --vendor-config F   how the SDK stand-ins behave (default: vendor_config.json in the data folder)
 //   --seed N            seed of the random sources (LaunchSettings::seed)
@@ -18,6 +20,7 @@
 // to its end and exits with 2, naming the file.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +36,7 @@ struct AppOptions {
     std::optional<double> seconds;
     std::string screenshot;
     std::string script;
+    std::string screenshotDir;
     std::string dataDir;
     std::string vendorConfig;
     std::optional<std::uint32_t> seed;  // the engine's random source takes it as is
@@ -49,6 +53,11 @@ struct LaunchSettings : RuntimeService {
 // Parses the command line: the options, or the exit code to stop with (help printed, or a bad
 // flag explained in one line).
 std::variant<AppOptions, int> ParseAppOptions(int argc, const char* const* argv);
+
+// The file a script's "screenshot NAME" writes: NAME when absolute, else NAME inside the
+// screenshot folder (--screenshot-dir, or "screenshots" in the data folder), so a run never
+// writes into the current folder.
+std::filesystem::path ScriptScreenshotPath(const AppOptions& options, const std::string& name);
 
 // Builds the first scene (the layers above add their loader component). Called once, after the
 // back end is ready.

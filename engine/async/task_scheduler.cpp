@@ -1,6 +1,7 @@
 #include "engine/async/task_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/async/task.h"
 #include "engine/core/log.h"
@@ -49,10 +50,12 @@ void detail::StartRoot(std::coroutine_handle<> root, TaskPromiseBase& promise, R
 
 TaskScheduler::TaskScheduler(Runtime& runtime) : m_Runtime(runtime), m_MainThread(std::this_thread::get_id()) {
     m_Hook = runtime.AddPhaseHook(FramePhase::Update, [this] { Pass(); }, -50);
+    m_WakeSource = runtime.AddWakeSource([this] { return SecondsUntilDue(); });
 }
 
 TaskScheduler::~TaskScheduler() {
     m_Runtime.RemovePhaseHook(m_Hook);
+    m_Runtime.RemoveWakeSource(m_WakeSource);
     {
         std::lock_guard lock(m_IncomingMutex);
         m_Incoming.clear();
@@ -135,10 +138,34 @@ void TaskScheduler::Settle(detail::TaskContext& context) {
     std::exchange(context.root, {}).destroy();
 }
 
+double TaskScheduler::SecondsUntilDue() {
+    {
+        std::lock_guard lock(m_IncomingMutex);
+        if (!m_Incoming.empty() || !m_IncomingSignals.empty()) return 0;
+    }
+    double soonest = std::numeric_limits<double>::infinity();
+    const float scale = m_Runtime.Clocks().timeScale;
+    for (const auto& w : m_Waiters) {
+        if (w->done || w->context->ended) continue;
+        switch (w->kind) {
+            case detail::WaitKind::ScaledTime:
+                if (scale > 0) soonest = std::min(soonest, (w->seconds - w->elapsed) / scale);
+                break;
+            case detail::WaitKind::UnscaledTime: soonest = std::min(soonest, w->seconds - w->elapsed); break;
+            case detail::WaitKind::Signal: break;
+            default: return 0;
+        }
+    }
+    return std::max(0.0, soonest);
+}
+
 void TaskScheduler::Park(std::shared_ptr<detail::Waiter> waiter) {
     if (!IsMainThread()) {
-        std::lock_guard lock(m_IncomingMutex);
-        m_Incoming.push_back(std::move(waiter));
+        {
+            std::lock_guard lock(m_IncomingMutex);
+            m_Incoming.push_back(std::move(waiter));
+        }
+        m_Runtime.Wake();
         return;
     }
     waiter->parkedFrame = m_Runtime.Clocks().frameCount;
@@ -147,8 +174,11 @@ void TaskScheduler::Park(std::shared_ptr<detail::Waiter> waiter) {
 
 void TaskScheduler::Signal(const std::shared_ptr<detail::Waiter>& waiter, bool cancel) {
     if (!IsMainThread()) {
-        std::lock_guard lock(m_IncomingMutex);
-        m_IncomingSignals.emplace_back(waiter, cancel);
+        {
+            std::lock_guard lock(m_IncomingMutex);
+            m_IncomingSignals.emplace_back(waiter, cancel);
+        }
+        m_Runtime.Wake();
         return;
     }
     if (waiter->done) return;

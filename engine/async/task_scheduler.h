@@ -32,6 +32,10 @@ public:
 
     // Started tasks that have not ended.
     int ActiveTaskCount() const;
+    // Unscaled seconds until a suspended wait may be ready: the soonest time wait, 0 for waits that
+    // look every frame (frame counts, conditions) or work handed over from other threads, infinity
+    // when every task waits for a signal or nothing waits.
+    double SecondsUntilDue();
     bool IsMainThread() const { return std::this_thread::get_id() == m_MainThread; }
     Runtime& GetRuntime() const { return m_Runtime; }
 
@@ -63,6 +67,7 @@ private:
     std::mutex m_FailureMutex;
     std::function<void(std::exception_ptr)> m_FailureHandler;
     int m_Hook = 0;
+    int m_WakeSource = 0;
     int m_Depth = 0;  // passes and starts in progress; lists are compacted at 0
     bool m_Dirty = false;
 };

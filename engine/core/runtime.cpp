@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <limits>
 
 #include "engine/core/life_cycle.h"
 #include "engine/core/log.h"
@@ -144,6 +145,7 @@ void Runtime::Step() {
 }
 
 void Runtime::Step(float unscaledDelta) {
+    m_WakeRequested.store(false, std::memory_order_relaxed);
     m_Time.BeginFrame(unscaledDelta, 0);
     if (m_Options.virtualClock) m_Clock.AdvanceVirtual(m_Time.unscaledDeltaTime);
     m_Time.realtimeSinceStartup = RealtimeNow();
@@ -219,6 +221,40 @@ int Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook, int orde
                                 [](int o, const Hook& h) { return o < h.order; });
     hooks.insert(pos, Hook{id, order, std::move(hook)});
     return id;
+}
+
+int Runtime::AddWakeSource(std::function<double()> secondsUntilDue) {
+    const int id = m_NextWakeSourceId++;
+    m_WakeSources.emplace_back(id, std::move(secondsUntilDue));
+    return id;
+}
+
+void Runtime::RemoveWakeSource(int id) {
+    std::erase_if(m_WakeSources, [id](const auto& s) { return s.first == id; });
+}
+
+double Runtime::SecondsUntilFrameNeeded() const {
+    if (m_RedrawNeeded || !m_StartQueue.empty() || !m_DestroyObjects.empty() || !m_DestroyComponents.empty() ||
+        m_WakeRequested.load(std::memory_order_relaxed)) {
+        return 0;
+    }
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& [id, source] : m_WakeSources) {
+        soonest = std::min(soonest, std::max(0.0, source()));
+        if (soonest == 0) break;
+    }
+    return soonest;
+}
+
+void Runtime::Wake() {
+    m_WakeRequested.store(true, std::memory_order_relaxed);
+    std::lock_guard lock(m_WakerMutex);
+    if (m_Waker) m_Waker();
+}
+
+void Runtime::SetWaker(std::function<void()> waker) {
+    std::lock_guard lock(m_WakerMutex);
+    m_Waker = std::move(waker);
 }
 
 void Runtime::RemovePhaseHook(int id) {

@@ -12,8 +12,10 @@
 //   8. EndOfFrame phase hooks (end-of-frame routines), then deferred destruction
 // Services (routines, tweens, UI, ...) live in the runtime and register phase hooks.
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -106,6 +108,20 @@ public:
         return r;
     }
 
+    // ---- Rest between frames ----
+    // A window's frame loop rests while nothing is drawn and nothing is due. Services with timed
+    // work add a source that answers how soon, in unscaled seconds, it needs the next frame (0: the
+    // next one; infinity: nothing pending). The id removes the source.
+    int AddWakeSource(std::function<double()> secondsUntilDue);
+    void RemoveWakeSource(int id);
+    // The soonest any source needs a frame; 0 while the runtime itself has work for the next frame
+    // (starts, destructions, a redraw mark, a wake since the frame began).
+    double SecondsUntilFrameNeeded() const;
+    // From any thread: work was handed to the main thread, so a resting loop goes on at once (through
+    // the waker the loop installs; a wake also keeps the next frame from resting).
+    void Wake();
+    void SetWaker(std::function<void()> waker);
+
     // Internal: used by SceneObject, Component and Behaviour.
     void OnBehaviourLive(Behaviour& b);
     void OnBehaviourDead(Behaviour& b);
@@ -145,6 +161,11 @@ private:
     bool m_Quitting = false;
     bool m_QuitRequested = false;
     bool m_RedrawNeeded = true;
+    std::vector<std::pair<int, std::function<double()>>> m_WakeSources;
+    int m_NextWakeSourceId = 1;
+    std::atomic<bool> m_WakeRequested{false};
+    std::mutex m_WakerMutex;
+    std::function<void()> m_Waker;
     Vector2 m_ScreenPixels{1080, 1920};
     bool m_ShuttingDown = false;
 };

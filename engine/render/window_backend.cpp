@@ -46,9 +46,17 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const Settings& setti
         return Fail("no display available");
     }
     std::unique_ptr<WindowBackend> b(new WindowBackend());
-    b->m_Window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   std::max(1, settings.width), std::max(1, settings.height),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The software renderer presents its pixels straight to the window, without a GL driver in
+    // between (SDL would otherwise load one just to show them). The accelerated renderer's window
+    // is made for GL at once, so SDL does not replace the window when the renderer starts.
+    if (settings.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const auto create = [&](Uint32 extra) {
+        return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, settings.width), std::max(1, settings.height), flags | extra);
+    };
+    if (!settings.software) b->m_Window = create(SDL_WINDOW_OPENGL);
+    if (!b->m_Window) b->m_Window = create(0);
     if (!b->m_Window) return Fail(std::string("cannot open a window: ") + SDL_GetError());
     if (!settings.software) {
         b->m_Renderer = SDL_CreateRenderer(b->m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -60,6 +68,7 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const Settings& setti
     b->m_Accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     b->m_RendererName = info.name ? info.name : "";
     SDL_SetRenderDrawBlendMode(b->m_Renderer, SDL_BLENDMODE_BLEND);
+    b->m_WakeEvent = SDL_RegisterEvents(1);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as touches only
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     log::Info("Window {}x{} ({} renderer, {})", settings.width, settings.height, b->m_RendererName,
@@ -274,7 +283,29 @@ int WindowBackend::FingerSlot(SDL_FingerID finger, bool allocate) {
 
 void WindowBackend::PumpEvents(InputSink* sink, Runtime& runtime) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e, sink, runtime);
+    m_HadEvents = false;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == m_WakeEvent) continue;
+        m_HadEvents = true;
+        HandleEvent(e, sink, runtime);
+    }
+}
+
+bool WindowBackend::PressHeld() const {
+    if (SDL_GetMouseState(nullptr, nullptr) != 0) return true;
+    return std::any_of(m_Fingers.begin(), m_Fingers.end(), [](SDL_FingerID f) { return f != -1; });
+}
+
+void WindowBackend::WaitForEvents(double seconds) {
+    const int ms = static_cast<int>(std::clamp(seconds * 1000.0, 0.0, 10000.0));
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+void WindowBackend::WakeFromAnyThread() const {
+    if (m_WakeEvent == static_cast<Uint32>(-1)) return;
+    SDL_Event e{};
+    e.type = m_WakeEvent;
+    SDL_PushEvent(&e);
 }
 
 void WindowBackend::HandleEvent(const SDL_Event& e, InputSink* sink, Runtime& runtime) {

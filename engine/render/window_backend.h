@@ -59,6 +59,14 @@ public:
     // Starts or stops the system's text input (an on-screen keyboard, input methods) as a text field
     // gains or loses focus.
     void SetTextInput(bool wanted);
+    // Whether the last PumpEvents took any event, and whether a button or finger is down now (a
+    // held press can turn into a long press without any further event).
+    bool HadEvents() const { return m_HadEvents; }
+    bool PressHeld() const;
+    // Sleeps until an event arrives or `seconds` have passed (the event stays queued).
+    void WaitForEvents(double seconds);
+    // Ends a WaitForEvents from any thread.
+    void WakeFromAnyThread() const;
     bool Accelerated() const { return m_Accelerated; }
     const std::string& RendererName() const { return m_RendererName; }
 
@@ -74,6 +82,8 @@ private:
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     bool m_Accelerated = false;
+    bool m_HadEvents = false;
+    Uint32 m_WakeEvent = static_cast<Uint32>(-1);
     std::string m_RendererName;
     Letterbox m_Box;
     ViewSetup m_View;

@@ -1,6 +1,7 @@
 #include "engine/routines/routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -58,14 +59,32 @@ void Wait::Awaiter::await_suspend(Routine::Handle h) noexcept {
 RoutineScheduler::RoutineScheduler(Runtime& runtime) : m_Runtime(runtime) {
     m_UpdateHook = runtime.AddPhaseHook(FramePhase::Update, [this] { Pass(false); }, -100);
     m_EndHook = runtime.AddPhaseHook(FramePhase::EndOfFrame, [this] { Pass(true); }, -100);
+    m_WakeSource = runtime.AddWakeSource([this] { return SecondsUntilDue(); });
 }
 
 RoutineScheduler::~RoutineScheduler() {
     m_Runtime.RemovePhaseHook(m_UpdateHook);
     m_Runtime.RemovePhaseHook(m_EndHook);
+    m_Runtime.RemoveWakeSource(m_WakeSource);
     for (auto& e : m_Entries) {
         if (e->root) e->root.destroy();
     }
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double soonest = std::numeric_limits<double>::infinity();
+    const FrameTime& clocks = m_Runtime.Clocks();
+    for (const auto& e : m_Entries) {
+        if (e->finished || e->running) continue;
+        switch (e->kind) {
+            case Wait::Kind::Seconds:
+                if (clocks.timeScale > 0) soonest = std::min(soonest, (e->until - clocks.time) / clocks.timeScale);
+                break;
+            case Wait::Kind::RealSeconds: soonest = std::min(soonest, e->until - m_Runtime.RealtimeNow()); break;
+            default: return 0;
+        }
+    }
+    return std::max(0.0, soonest);
 }
 
 bool RoutineScheduler::OwnerGone(const RoutineEntry& e) const {

@@ -41,6 +41,9 @@ public:
     void StopAll(const Behaviour& owner);
     bool IsRunning(RoutineHandle handle) const;
     int Count(const Behaviour& owner) const;
+    // Unscaled seconds until a suspended routine may resume: the soonest time wait, 0 for waits
+    // that look every frame, infinity when none waits.
+    double SecondsUntilDue() const;
 
 private:
     void Pass(bool endOfFrame);
@@ -55,6 +58,7 @@ private:
     std::uint64_t m_NextId = 1;
     int m_UpdateHook = 0;
     int m_EndHook = 0;
+    int m_WakeSource = 0;
     int m_Depth = 0;  // nesting of passes and starts; compaction waits for 0
 };
 

@@ -1,15 +1,19 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
 TweenManager::TweenManager(Runtime& runtime) : m_Runtime(runtime) {
     m_Hook = runtime.AddPhaseHook(FramePhase::Update, [this] { Update(); }, 0);
+    // A playing tween needs every frame; paused ones wait for a call, which comes in a frame.
+    m_WakeSource = runtime.AddWakeSource([this] { return AnyPlaying() ? 0.0 : std::numeric_limits<double>::infinity(); });
 }
 
 TweenManager::~TweenManager() {
     m_Runtime.RemovePhaseHook(m_Hook);
+    m_Runtime.RemoveWakeSource(m_WakeSource);
     std::vector<std::shared_ptr<detail::TweenCore>> tweens = std::move(m_Tweens);
     for (auto& t : tweens) {
         t->killed = true;
@@ -122,6 +126,10 @@ int TweenManager::KillAll(bool complete) {
         t.Kill(complete);
         return true;
     });
+}
+
+bool TweenManager::AnyPlaying() const {
+    return std::any_of(m_Tweens.begin(), m_Tweens.end(), [](const auto& t) { return !t->killed && !t->nested && t->playing && !t->complete; });
 }
 
 int TweenManager::ActiveCount() const {

@@ -30,6 +30,9 @@ public:
     int KillAll(bool complete);
     // Tweens alive (sequences count as one).
     int ActiveCount() const;
+    // Whether a tween moves in the coming frames: one alive, playing and not complete (delayed ones
+    // count: their delay runs by the frame).
+    bool AnyPlaying() const;
 
 private:
     void Update();
@@ -40,6 +43,7 @@ private:
     Runtime& m_Runtime;
     std::vector<std::shared_ptr<detail::TweenCore>> m_Tweens;
     int m_Hook = 0;
+    int m_WakeSource = 0;
     int m_Depth = 0;
     bool m_Dirty = false;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/runtime.h"
 #include "framework/runtime/action_queue.h"
 #include "framework/runtime/hosted_singleton.h"
 
@@ -23,8 +24,11 @@ public:
     // Writes "[ThreadMgr] init" on the Framework channel. Called once at start-up on the main
     // thread, which also makes the manager before any other thread can reach it.
     void Init();
-    // Any thread.
-    void RunOnMainThread(std::function<void()> action) { m_Actions.Push(std::move(action)); }
+    // Any thread. A resting frame loop goes on at once.
+    void RunOnMainThread(std::function<void()> action) {
+        m_Actions.Push(std::move(action));
+        if (m_Runtime) m_Runtime->Wake();
+    }
     // Main thread. Runs the action on the runtime's thread pool; an exception there writes
     // "work_thread:" + its message. An action still queued when the runtime ends is dropped.
     void RunOnWorkThread(std::function<void()> action);
@@ -34,6 +38,7 @@ protected:
 
 private:
     ActionQueue m_Actions;
+    engine::Runtime* m_Runtime = engine::Runtime::TryCurrent();
 };
 
 }  // namespace fw

@@ -1,6 +1,8 @@
 #include "framework/runtime/timer.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/runtime.h"
 #include "engine/time/time.h"
@@ -20,6 +22,22 @@ void Timer::OnSingletonInit() {
     StartMgr();
     m_LastDay4Year = TodayDayOfYear();
     Post2Really(Run<int>::Bind(this, &Timer::CheckDate), 60, -1);
+    if (!m_WakeSource) {
+        m_Runtime = &engine::Runtime::Current();
+        m_WakeSource = m_Runtime->AddWakeSource([this] { return SecondsUntilDue(); });
+    }
+}
+
+double Timer::SecondsUntilDue() const {
+    // A timer fires in the first frame whose clock is past its due time.
+    constexpr double kPast = 1e-3;
+    double soonest = std::numeric_limits<double>::infinity();
+    if (const TimeItem* top = m_UnScaleTimeHeap.Top()) soonest = top->sortScore() - m_CurrentUnScaleTime + kPast;
+    const float scale = engine::Time::TimeScale();
+    if (const TimeItem* top = m_ScaleTimeHeap.Top(); top && scale > 0) {
+        soonest = std::min(soonest, (top->sortScore() - m_CurrentScaleTime + kPast) / scale);
+    }
+    return std::max(0.0, soonest);
 }
 
 void Timer::StartMgr() {
@@ -89,6 +107,8 @@ void Timer::UpdateHeap(BinaryHeap<TimeItem>& heap, const float& now) {
 }
 
 void Timer::OnDestroy() {
+    if (m_WakeSource) m_Runtime->RemoveWakeSource(m_WakeSource);
+    m_WakeSource = 0;
     for (BinaryHeap<TimeItem>* heap : {&m_UnScaleTimeHeap, &m_ScaleTimeHeap}) {
         while (TimeItem* item = heap->Pop()) {
             item->Recycle2Cache();

@@ -10,6 +10,7 @@
 // timer is due its delay after the frame in which it fired, so lateness accumulates; a delay of 0
 // fires at most once per frame. Main thread only, except TimeItem's id lookups.
 
+#include "engine/core/runtime.h"
 #include "engine/time/clock.h"
 #include "framework/runtime/hosted_singleton.h"
 #include "framework/runtime/time_item.h"
@@ -47,6 +48,8 @@ public:
 
     // Empties the queues, reads the clocks and the day, and starts the date checker.
     void OnSingletonInit() override;
+    // Unscaled seconds until the first timer of either queue is due (infinity when none waits).
+    double SecondsUntilDue() const;
 
 protected:
     void Update() override;
@@ -65,6 +68,8 @@ private:
     float m_CurrentUnScaleTime = -1;
     float m_CurrentScaleTime = -1;
     int m_LastDay4Year = 0;
+    engine::Runtime* m_Runtime = nullptr;
+    int m_WakeSource = 0;
 };
 
 }  // namespace fw

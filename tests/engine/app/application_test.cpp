@@ -77,6 +77,25 @@ TEST(Application, ScriptedTapOnANamedButtonChangesTheNextScreenshot) {
     EXPECT_EQ(At(*Load(dir / "last.png"), demo::kButtonPoint), demo::kButton);
 }
 
+TEST(Application, ScriptScreenshotsWithRelativeNamesGoToTheRunsFolder) {
+    TempDir dir;
+    const std::string name = "tovex_shot_" + std::to_string(::getpid()) + ".png";
+    std::ofstream(dir / "shots.txt") << "at 0 screenshot " << name << "\nat 0.1 screenshot sub/" << name << "\n";
+    LogCapture log;
+    ASSERT_EQ(RunProgram({"--headless", "--data-dir", dir / "data", "--script", dir / "shots.txt"}), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "data" / "screenshots" / name));
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "data" / "screenshots" / "sub" / name));
+    EXPECT_FALSE(std::filesystem::exists(name));
+    EXPECT_TRUE(log.Contains("Screenshot " + name + " (540x960) in "));
+
+    // A folder given on the command line takes them instead.
+    ASSERT_EQ(RunProgram({"--headless", "--data-dir", dir / "data", "--screenshot-dir", dir / "shots", "--script",
+                          dir / "shots.txt"}),
+              0);
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "shots" / name));
+    EXPECT_FALSE(std::filesystem::exists(name));
+}
+
 TEST(Application, RefusesBadFlagsAndScriptsWithOneLine) {
     TempDir dir;
     EXPECT_EQ(RunProgram({"--headless", "--frames", "x"}), 2);
