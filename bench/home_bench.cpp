@@ -55,7 +55,7 @@ struct HomeWorld {
     engine::PreferenceStore prefs{dir / "prefs.db"};
     engine::RenderService& render = runtime.Service<engine::RenderService>();
 
-    HomeWorld() {
+    explicit HomeWorld(int width = 1080, int height = 1920, int threads = -1) {
         engine::RegisterRenderTypes();
         engine::RegisterUiTypes();
         fw::RegisterUiFrameworkTypes();
@@ -82,7 +82,7 @@ struct HomeWorld {
         fw::SecureSettings::Install({"A1b2C3d4E5f6G7h8", "", ""});
         fw::CSecurePrefs::UseStore(&prefs);
         hub::GameListMgr::InitGameList();
-        render.SetBackend(std::make_unique<engine::HeadlessBackend>(1080, 1920));
+        render.SetBackend(std::make_unique<engine::HeadlessBackend>(width, height, threads));
         fw::UIMgr::S();
         runtime.Step();
     }
@@ -130,6 +130,32 @@ static void BM_HomeBuild(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKb()) / 1024.0;
 }
 BENCHMARK(BM_HomeBuild)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One redrawn home frame in the software renderer (the frame loop's step, then the whole frame
+// drawn as if something had changed), at full and at half size, on the rasteriser's worker threads
+// (the machine's default) and on the calling thread alone.
+static void BM_HomeRedrawnFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), threads = static_cast<int>(state.range(1));
+    HomeWorld world(width, width * 16 / 9, threads);
+    if (!world.Open()) {
+        state.SkipWithError("the home page did not open");
+        return;
+    }
+    for (int i = 0; i < 30; ++i) world.runtime.Step(1.0f / 60);
+    for (auto _ : state) {
+        world.runtime.Step(1.0f / 60);
+        world.render.Render();
+    }
+    state.counters["threads"] = threads < 0 ? engine::SoftwareRasterizer::DefaultThreads() + 1 : threads + 1;
+    state.counters["peak_rss_MiB"] = static_cast<double>(PeakRssKb()) / 1024.0;
+}
+BENCHMARK(BM_HomeRedrawnFrame)
+    ->ArgNames({"width", "workers"})
+    ->Args({1080, -1})
+    ->Args({540, -1})
+    ->Args({1080, 0})
+    ->Args({540, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // One idle frame at home: the frame loop and the drawing check, nothing changed.
 static void BM_HomeIdleFrame(benchmark::State& state) {

@@ -124,16 +124,23 @@ void BuildScene(bool heavy) {
     }
 }
 
+// Both scenes at full size (1080x1920) and at the half size of headless runs (540x960), on the
+// rasteriser's worker threads (-1: the machine's default) or on the calling thread alone (0).
 void BM_RenderFullFrame(benchmark::State& state) {
     engine::Runtime runtime;
     auto& render = runtime.Service<engine::RenderService>();
-    render.SetBackend(std::make_unique<engine::HeadlessBackend>(1080, 1920));
+    const int width = static_cast<int>(state.range(1)), threads = static_cast<int>(state.range(2));
+    render.SetBackend(std::make_unique<engine::HeadlessBackend>(width, width * 16 / 9, threads));
     BuildScene(state.range(0) != 0);
     runtime.Step();  // glyphs rasterised, meshes built
     for (auto _ : state) render.Render();
+    state.counters["threads"] = threads < 0 ? engine::SoftwareRasterizer::DefaultThreads() + 1 : threads + 1;
     state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentKb()) / 1024.0;
 }
-BENCHMARK(BM_RenderFullFrame)->ArgName("heavy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFullFrame)
+    ->ArgNames({"heavy", "width", "workers"})
+    ->ArgsProduct({{0, 1}, {1080, 540}, {-1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 // A frame where nothing changed: collecting and fingerprinting only, no drawing.
 void BM_IdleFrame(benchmark::State& state) {

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-HeadlessBackend::HeadlessBackend(int width, int height)
+HeadlessBackend::HeadlessBackend(int width, int height, int threads)
     : m_Surface(std::make_shared<Texture>(width, height, Color32{0, 0, 0, 255})),
-      m_Raster(*m_Surface, SoftwareRasterizer::DefaultThreads()) {
+      m_Raster(*m_Surface, threads < 0 ? SoftwareRasterizer::DefaultThreads() : threads) {
     m_Surface->SetName("HeadlessSurface");
 }
 

@@ -12,7 +12,8 @@ namespace engine {
 
 class HeadlessBackend : public RenderBackend {
 public:
-    explicit HeadlessBackend(int width = 540, int height = 960);
+    // `threads`: the rasteriser's workers (SoftwareRasterizer::DefaultThreads() when negative).
+    explicit HeadlessBackend(int width = 540, int height = 960, int threads = -1);
 
     Vector2 ScreenSize() const override;
     void BeginFrame(Color clear) override;

@@ -5,6 +5,7 @@
 //   out  = src' * a / 255 + dst * (255 - a) / 255, with src'.alpha taken as 255, a = src'.alpha
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/math.h"
 
@@ -88,11 +89,25 @@ inline void BlendSpan(Color32* dst, const Color32* src, int n, Color32 tint) {
     }
 }
 
+// dst[i] = colour, for n pixels: four pixels a store (the compiler writes a plain loop over the
+// colour's bytes one by one).
+inline void FillSolid(Color32* dst, int n, Color32 c) {
+    static_assert(sizeof(Color32) == 4);
+    int i = 0;
+#if defined(__SSE2__)
+    std::uint32_t word = 0;
+    std::memcpy(&word, &c, sizeof word);
+    const __m128i v = _mm_set1_epi32(static_cast<int>(word));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+#endif
+    for (; i < n; ++i) dst[i] = c;
+}
+
 // dst[i] = colour over dst[i], for n pixels.
 inline void BlendSolid(Color32* dst, int n, Color32 c) {
     if (c.a == 0) return;
     if (c.a == 255) {
-        for (int i = 0; i < n; ++i) dst[i] = c;
+        FillSolid(dst, n, c);
         return;
     }
     int i = 0;

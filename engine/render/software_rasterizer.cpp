@@ -97,7 +97,7 @@ int SoftwareRasterizer::DefaultThreads() {
 
 void SoftwareRasterizer::Clear(Color32 colour) {
     const int w = m_Target->Width(), h = m_Target->Height();
-    Keep({{0, 0, w, h}, 0, h, true, colour, nullptr, 0, 0, 0, 0});
+    Keep({{0, 0, w, h}, {0, 0, w, h}, true, colour, nullptr, 0, 0, 0, 0});
 }
 
 SoftwareRasterizer::Bounds SoftwareRasterizer::ToPixelBounds(Rect r) const {
@@ -116,7 +116,7 @@ SoftwareRasterizer::Bounds SoftwareRasterizer::ToPixelBounds(Rect r) const {
 void SoftwareRasterizer::ClearRect(Rect pixels, Color32 colour) {
     const Bounds b = ToPixelBounds(pixels);
     if (b.Empty()) return;
-    Keep({b, b.y0, b.y1, true, colour, nullptr, 0, 0, 0, 0});
+    Keep({b, b, true, colour, nullptr, 0, 0, 0, 0});
 }
 
 void SoftwareRasterizer::SetView(const ViewSetup& view) {
@@ -162,22 +162,48 @@ void SoftwareRasterizer::Draw(const DrawItem& item) {
     const Matrix4x4 toClip = m_View.worldToClip * item.localToWorld;
     const Mesh& mesh = *item.mesh;
     const std::size_t firstVertex = m_Vertices.size(), firstIndex = m_Indices.size();
-    float minY = 1e30f, maxY = -1e30f;
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
     for (const Vertex& v : mesh.vertices) {
         const ScreenVertex p = Project(toClip, v);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         m_Vertices.push_back(p);
     }
     const std::size_t n = mesh.indices.size() - mesh.indices.size() % 3;
     m_Indices.insert(m_Indices.end(), mesh.indices.begin(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(n));
-    // Rows a triangle can touch (see DrawTriangle); non-finite positions keep the whole clip.
-    int y0 = clip.y0, y1 = clip.y1;
-    if (std::isfinite(minY) && std::isfinite(maxY)) {
-        y0 = std::max(y0, static_cast<int>(std::max(std::floor(minY), -1e9f)));
-        y1 = std::min(y1, static_cast<int>(std::min(std::ceil(maxY), 1e9f)) + 1);
+    // Pixels a triangle can touch (see DrawTriangle); non-finite positions keep the whole clip.
+    Bounds reach = clip;
+    if (std::isfinite(minX) && std::isfinite(maxX) && std::isfinite(minY) && std::isfinite(maxY)) {
+        const auto lo = [](float v) { return static_cast<int>(std::max(std::floor(v), -1e9f)); };
+        const auto hi = [](float v) { return static_cast<int>(std::min(std::ceil(v), 1e9f)) + 1; };
+        reach = {std::max(clip.x0, lo(minX)), std::max(clip.y0, lo(minY)), std::min(clip.x1, hi(maxX)), std::min(clip.y1, hi(maxY))};
+    }
+    if (reach.Empty()) {
+        m_Vertices.resize(firstVertex);
+        m_Indices.resize(firstIndex);
+        return;
+    }
+    // One opaque plain-coloured rectangle replaces every pixel it covers, as DrawRectQuad paints it.
+    const ScreenVertex* q = m_Vertices.data() + firstVertex;
+    const std::uint32_t* qi = m_Indices.data() + firstIndex;
+    if (m_Workers && !item.texture && n == 6 && mesh.vertices.size() == 4 && qi[0] == 0 && qi[1] == 1 && qi[2] == 2 &&
+        qi[3] == 2 && qi[4] == 3 && qi[5] == 0 && ToByte(q[0].a) == 255 && Near(q[0].x, q[1].x) && Near(q[2].x, q[3].x) &&
+        Near(q[0].y, q[3].y) && Near(q[1].y, q[2].y) && q[0].u == q[1].u && q[2].u == q[3].u && q[0].v == q[3].v &&
+        q[1].v == q[2].v) {
+        bool plain = true;
+        for (int k = 1; k < 4; ++k) plain = plain && q[k].r == q[0].r && q[k].g == q[0].g && q[k].b == q[0].b && q[k].a == q[0].a;
+        const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+        const Bounds cover{std::max(clip.x0, first(std::min(q[0].x, q[3].x))), std::max(clip.y0, first(std::min(q[0].y, q[1].y))),
+                           std::min(clip.x1, first(std::max(q[0].x, q[3].x))), std::min(clip.y1, first(std::max(q[0].y, q[1].y)))};
+        if (plain && !cover.Empty()) DropCovered(cover);
     }
     if (item.texture) m_Textures.push_back(item.texture);
-    Keep({clip, y0, y1, false, {}, item.texture.get(), firstVertex, mesh.vertices.size(), firstIndex, n});
+    Keep({clip, reach, false, {}, item.texture.get(), firstVertex, mesh.vertices.size(), firstIndex, n});
+}
+
+void SoftwareRasterizer::DropCovered(const Bounds& cover) {
+    std::erase_if(m_Ops, [&](const Op& op) {
+        return op.reach.x0 >= cover.x0 && op.reach.x1 <= cover.x1 && op.reach.y0 >= cover.y0 && op.reach.y1 <= cover.y1;
+    });
 }
 
 void SoftwareRasterizer::Keep(const Op& op) {
@@ -197,7 +223,7 @@ void SoftwareRasterizer::Flush() {
         const int y0 = m_Workers ? band * bandRows : 0, y1 = m_Workers ? std::min(h, y0 + bandRows) : h;
         std::vector<Color32>& row = m_Rows[static_cast<std::size_t>(slot)];
         for (const Op& op : m_Ops) {
-            if (op.y1 > y0 && op.y0 < y1) Paint(op, y0, y1, out, row);
+            if (op.reach.y1 > y0 && op.reach.y0 < y1) Paint(op, y0, y1, out, row);
         }
     };
     if (m_Workers) m_Workers->Run(bands, paintBand);
@@ -213,8 +239,7 @@ void SoftwareRasterizer::Paint(const Op& op, int bandY0, int bandY1, const Surfa
     if (clip.Empty()) return;
     if (op.fill) {
         for (int y = clip.y0; y < clip.y1; ++y) {
-            Color32* line = out.pixels + static_cast<std::size_t>(y) * out.stride;
-            std::fill(line + clip.x0, line + clip.x1, op.colour);
+            pixels::FillSolid(out.pixels + static_cast<std::size_t>(y) * out.stride + clip.x0, clip.x1 - clip.x0, op.colour);
         }
         return;
     }

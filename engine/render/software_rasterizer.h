@@ -9,7 +9,9 @@
 // Made with worker threads, the rasteriser keeps its clears and draws (projected at once) until
 // Flush, which paints them in horizontal bands of the target, each band on one thread and in
 // submission order; every pixel is computed from its own row and column only, so the bytes are the
-// same as drawing each item at once. Without workers each call paints at once. Main thread only.
+// same as drawing each item at once. A kept draw of one opaque, plain-coloured rectangle (a
+// background, a panel) drops the kept clears and draws that lie wholly under it, whose pixels it
+// replaces anyway. Without workers each call paints at once. Main thread only.
 
 #include <memory>
 #include <vector>
@@ -54,10 +56,10 @@ private:
         bool Empty() const { return x0 >= x1 || y0 >= y1; }
     };
     // One kept clear or draw: a fill of `clip`, or the item's triangles (its projected vertices
-    // and indices in the frame's arrays) inside `clip`. Rows [y0, y1) are all it can touch.
+    // and indices in the frame's arrays) inside `clip`. `reach` holds every pixel it can touch.
     struct Op {
         Bounds clip;
-        int y0, y1;
+        Bounds reach;
         bool fill;
         Color32 colour;
         const Texture* texture;
@@ -71,6 +73,8 @@ private:
     Bounds ToPixelBounds(Rect pixelsBottomLeft) const;
     ScreenVertex Project(const Matrix4x4& toClip, const Vertex& v) const;
     void Keep(const Op& op);
+    // Drops the kept ops that lie wholly inside `cover` (pixels an opaque draw replaces).
+    void DropCovered(const Bounds& cover);
     void Paint(const Op& op, int bandY0, int bandY1, const Surface& out, std::vector<Color32>& row) const;
     static bool DrawRectQuad(const ScreenVertex* q, const Texture* texture, const Bounds& clip, const Surface& out,
                              std::vector<Color32>& row);

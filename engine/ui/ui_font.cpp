@@ -137,7 +137,7 @@ const GlyphBitmap& UiFont::Bitmap(char32_t code) {
                     pixels[static_cast<std::size_t>((ay + y) * tex.Width() + ax + x)] = {255, 255, 255, a};
                 }
             }
-            const float size = static_cast<float>(UiGlyphAtlas::kSize);
+            const float size = static_cast<float>(atlas.Size());
             const int originX = std::min(0, minx);
             g.left = static_cast<float>(originX + left);
             g.top = m_Ascent - static_cast<float>(top);
@@ -156,22 +156,33 @@ UiGlyphAtlas& UiGlyphAtlas::Instance() {
     return atlas;
 }
 
-UiGlyphAtlas::UiGlyphAtlas() : m_Texture(std::make_shared<Texture>(kSize, kSize, Color32{255, 255, 255, 0})) {
+UiGlyphAtlas::UiGlyphAtlas() { Renew(kFirstSize); }
+
+void UiGlyphAtlas::Renew(int size) {
+    m_Size = size;
+    m_Texture = std::make_shared<Texture>(size, size, Color32{255, 255, 255, 0});
     m_Texture->SetName("UiGlyphAtlas");
+    m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
+    ++m_Generation;
 }
 
 bool UiGlyphAtlas::Place(int w, int h, int& x, int& y) {
-    if (w > kSize || h > kSize) return false;
-    if (m_ShelfX + w > kSize) {
+    if (w > kMaxSize || h > kMaxSize) return false;
+    while (w > m_Size || h > m_Size) Renew(m_Size * 2);
+    if (m_ShelfX + w > m_Size) {
         m_ShelfY += m_ShelfHeight;
         m_ShelfX = 0;
         m_ShelfHeight = 0;
     }
-    if (m_ShelfY + h > kSize) {
-        log::Warning("The glyph atlas is full; clearing it");
-        std::fill(m_Texture->MutablePixels().begin(), m_Texture->MutablePixels().end(), Color32{255, 255, 255, 0});
-        m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
-        ++m_Generation;
+    if (m_ShelfY + h > m_Size) {
+        if (m_Size < kMaxSize) {
+            Renew(m_Size * 2);
+        } else {
+            log::Warning("The glyph atlas is full; clearing it");
+            std::fill(m_Texture->MutablePixels().begin(), m_Texture->MutablePixels().end(), Color32{255, 255, 255, 0});
+            m_ShelfX = m_ShelfY = m_ShelfHeight = 0;
+            ++m_Generation;
+        }
     }
     x = m_ShelfX;
     y = m_ShelfY;

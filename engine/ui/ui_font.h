@@ -65,16 +65,23 @@ class UiGlyphAtlas {
 public:
     static UiGlyphAtlas& Instance();
     const TexturePtr& GetTexture() const { return m_Texture; }
-    // Increases whenever the atlas is cleared (every placed glyph is then gone).
+    // Increases whenever the atlas is cleared or replaced by a larger one (every placed glyph is
+    // then gone, and texts rebuild their meshes).
     std::uint64_t Generation() const { return m_Generation; }
-    // Places a w x h bitmap; returns its top-left texel. Clears the atlas when full.
+    // Places a w x h bitmap; returns its top-left texel. A full atlas is replaced by one of twice
+    // the side (from kFirstSize up to kMaxSize: a screen's texts seldom need more than the
+    // first), and cleared when full at the largest size.
     bool Place(int w, int h, int& x, int& y);
+    int Size() const { return m_Size; }
 
-    static constexpr int kSize = 2048;
+    static constexpr int kFirstSize = 512;
+    static constexpr int kMaxSize = 2048;
 
 private:
     UiGlyphAtlas();
+    void Renew(int size);
     TexturePtr m_Texture;
+    int m_Size = kFirstSize;
     int m_ShelfX = 0, m_ShelfY = 0, m_ShelfHeight = 0;
     std::uint64_t m_Generation = 1;
 };

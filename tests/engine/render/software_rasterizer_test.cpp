@@ -190,3 +190,29 @@ TEST(SoftwareRasterizerThreaded, BandsGiveTheSameBytesAsDrawingAtOnce) {
     for (std::size_t i = 0; i < once->Pixels().size(); ++i) differing += once->Pixels()[i] == banded->Pixels()[i] ? 0 : 1;
     EXPECT_EQ(differing, 0u);
 }
+
+// An opaque plain rectangle drops the kept draws wholly under it, and only those: a draw that
+// reaches past its edge still shows there, and draws after it land on top.
+TEST(SoftwareRasterizerThreaded, AnOpaqueRectangleHidesOnlyWhatLiesWhollyUnderIt) {
+    Texture surface{100, 100, Color32{0, 0, 0, 255}};
+    SoftwareRasterizer raster{surface, 2};
+    ViewSetup v;
+    v.viewport = {0, 0, 100, 100};
+    v.worldToClip.m[0][0] = 0.02f;
+    v.worldToClip.m[1][1] = 0.02f;
+    v.worldToClip.m[3][0] = -1;
+    v.worldToClip.m[3][1] = -1;
+    raster.SetView(v);
+    const Mesh under = Quad({50, 50}, {10, 10}, 0, Color32{255, 0, 0, 255});
+    const Mesh across = Quad({20, 50}, {15, 5}, 0, Color32{0, 0, 255, 128});
+    const Mesh cover = Quad({60, 50}, {35, 40}, 0, Color32{0, 255, 0, 255});
+    const Mesh top = Quad({60, 50}, {2, 2}, 0, Color32{255, 255, 255, 255});
+    for (const Mesh* m : {&under, &across, &cover, &top}) raster.Draw(Item(*m));
+    raster.Flush();
+    const auto at = [&](int x, int y) { return surface.GetPixel(x, 99 - y); };
+    EXPECT_EQ(at(50, 50), (Color32{0, 255, 0, 255}));    // the red square is gone under the cover
+    EXPECT_EQ(at(10, 50), (Color32{0, 0, 128, 255}));    // the blue bar shows left of the cover
+    EXPECT_EQ(at(30, 50), (Color32{0, 255, 0, 255}));    // ... and not under it
+    EXPECT_EQ(at(60, 50), (Color32{255, 255, 255, 255}));  // a later draw lands on top
+    EXPECT_EQ(at(5, 5), (Color32{0, 0, 0, 255}));
+}
