@@ -4,8 +4,9 @@
 # picture on screen, exec to the picture that stays (home, on a second launch), CPU and wake-ups
 # at rest, peak resident memory and threads. Each program runs in a window of a private Xvfb
 # screen of 1080x1920; every figure is min / median / max over the runs. The game runs twice per
-# round, on the accelerated renderer (the GL driver's, software rasterised under Xvfb) and with
-# --software; when heaptrack is installed, one more run of each gives the game's own peak heap.
+# round: as it starts by itself (SDL's software renderer on a machine without a graphics device,
+# as under Xvfb) and on the GL driver (SDL_RENDER_DRIVER=opengl; a software rasteriser here too);
+# when heaptrack is installed, one more run of each gives the game's own peak heap.
 #
 #   bench/launch/measure.sh [--runs N] [--idle SECONDS] [--build DIR] [--window WxH]
 #
@@ -75,8 +76,8 @@ round() {
 
 : >"$work/results"
 for run in $(seq "$runs"); do
-  round gl "$run" "$game" --window "$window"
-  round software "$run" "$game" --window "$window" --software
+  round default "$run" "$game" --window "$window"
+  round gl "$run" env SDL_RENDER_DRIVER=opengl "$game" --window "$window"
   [ -n "$peer" ] && round peer "$run" "$peer"
 done
 
@@ -95,17 +96,17 @@ heap() {
   command -v heaptrack >/dev/null || { echo "-"; return; }
   local home=$work/heap-$mode
   mkdir -p "$home"
-  HOME=$home XDG_DATA_HOME=$home/data heaptrack -o "$home/trace" "$game" --window "$window" --seconds 1 "$@" >/dev/null 2>&1 || true
-  HOME=$home XDG_DATA_HOME=$home/data heaptrack -o "$home/trace" "$game" --window "$window" --seconds 4 "$@" >/dev/null 2>&1 || true
+  HOME=$home XDG_DATA_HOME=$home/data env "$@" heaptrack -o "$home/trace" "$game" --window "$window" --seconds 1 >/dev/null 2>&1 || true
+  HOME=$home XDG_DATA_HOME=$home/data env "$@" heaptrack -o "$home/trace" "$game" --window "$window" --seconds 4 >/dev/null 2>&1 || true
   heaptrack_print "$home"/trace*.zst 2>/dev/null | sed -n 's/^peak heap memory consumption: *//p' | tail -n1
 }
 
-programs=(gl software)
+programs=(default gl)
 [ -n "$peer" ] && programs+=(peer)
 echo "Launch costs under Xvfb 1080x1920, game window $window, $runs runs, $idle s at rest; load $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-34s' "figure (min / median / max)"
 for p in "${programs[@]}"; do
-  case $p in gl) printf '%-26s' "game, GL driver" ;; software) printf '%-26s' "game, --software" ;; peer) printf '%-26s' "sgt-mines" ;; esac
+  case $p in default) printf '%-26s' "game" ;; gl) printf '%-26s' "game, GL driver" ;; peer) printf '%-26s' "sgt-mines" ;; esac
 done
 echo
 row() {
@@ -123,4 +124,4 @@ row "at rest: wake-ups per second" second wakeups_per_s
 row "at rest: frames drawn" second idle_frames
 row "peak RSS (MiB)" second peak_rss_kib 1024
 row "threads" second threads
-printf '%-34s%-26s%-26s\n' "own peak heap (heaptrack)" "$(heap gl)" "$(heap software --software)"
+printf '%-34s%-26s%-26s\n' "own peak heap (heaptrack)" "$(heap default)" "$(heap gl SDL_RENDER_DRIVER=opengl)"

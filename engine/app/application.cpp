@@ -196,8 +196,11 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     RenderBackend* device = backend.get();
     if (auto* window = dynamic_cast<WindowBackend*>(device)) window->ReportScreen(runtime);
     render.SetBackend(std::move(backend));
-    // Headless runs keep the silent audio device (same timing, no sound).
-    if (!options.headless) runtime.Service<AudioMixer>().OpenSdlDevice();
+    // Headless runs keep the silent audio device (same timing, no sound). A window opens the
+    // sound card once its first picture is up (looking for one can take a good part of a second),
+    // so sounds start on the silent device.
+    runtime.Service<AudioMixer>();
+    bool audioOpened = options.headless;
     // The engine's random source; the layers above seed theirs from LaunchSettings (N+1, N+2).
     if (options.seed) random::Seed(*options.seed);
     auto& input = runtime.Service<InputHub>();
@@ -248,6 +251,10 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
         const std::int64_t drawnBefore = render.FramesDrawn();
         runtime.Step();
         ++frames;
+        if (!audioOpened && render.FramesDrawn() > 1) {
+            runtime.Service<AudioMixer>().OpenSdlDevice();
+            audioOpened = true;
+        }
         if (window) {
             // The screen's target frame rate (about 60 frames a second when none is set) while
             // anything moves; a rest when nothing does (frame_pacer.h).

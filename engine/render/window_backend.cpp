@@ -30,6 +30,15 @@ Vector2 Letterbox::ToOutput(Vector2 screen, Vector2 reference) const {
     return {x + screen.x * width / reference.x, y + (reference.y - screen.y) * height / reference.y};
 }
 
+bool WindowBackend::HasGpu() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
 Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const Settings& settings) {
     // SDL falls back to its off-screen driver when nothing else works; that counts as a display
     // only when asked for by name (SDL_VIDEODRIVER).
@@ -49,16 +58,17 @@ Result<std::unique_ptr<WindowBackend>> WindowBackend::Open(const Settings& setti
     // The software renderer presents its pixels straight to the window, without a GL driver in
     // between (SDL would otherwise load one just to show them). The accelerated renderer's window
     // is made for GL at once, so SDL does not replace the window when the renderer starts.
-    if (settings.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const bool accelerated = !settings.software && (HasGpu() || std::getenv("SDL_RENDER_DRIVER"));
+    if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     const auto create = [&](Uint32 extra) {
         return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 std::max(1, settings.width), std::max(1, settings.height), flags | extra);
     };
-    if (!settings.software) b->m_Window = create(SDL_WINDOW_OPENGL);
+    if (accelerated) b->m_Window = create(SDL_WINDOW_OPENGL);
     if (!b->m_Window) b->m_Window = create(0);
     if (!b->m_Window) return Fail(std::string("cannot open a window: ") + SDL_GetError());
-    if (!settings.software) {
+    if (accelerated) {
         b->m_Renderer = SDL_CreateRenderer(b->m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
     if (!b->m_Renderer) b->m_Renderer = SDL_CreateRenderer(b->m_Window, -1, SDL_RENDERER_SOFTWARE);

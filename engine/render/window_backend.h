@@ -1,6 +1,6 @@
 #pragma once
-// WindowBackend: an SDL2 window drawn with SDL_Renderer (accelerated when the machine has it,
-// software otherwise) through SDL_RenderGeometry. The cameras see the 1080x1920 reference screen;
+// WindowBackend: an SDL2 window drawn with SDL_Renderer (accelerated when the machine has a
+// graphics device, software otherwise) through SDL_RenderGeometry. The cameras see the 1080x1920 reference screen;
 // the window keeps its portrait aspect by letterboxing it into whatever size the window has,
 // at the display's full pixel density. Textures are uploaded when their version changes. Mouse
 // and touch become pointer events, keys and SDL text input go to the sink; minimise and restore
@@ -35,8 +35,13 @@ public:
         std::string title = "Tovex Games";
         bool software = false;  // skip the accelerated renderer
     };
-    // Opens the window; fails when there is no display or SDL cannot make a renderer.
+    // Opens the window; fails when there is no display or SDL cannot make a renderer. The
+    // accelerated renderer is tried only on a machine with a graphics device (or when
+    // SDL_RENDER_DRIVER names a renderer): without one, GL is itself a software rasteriser that
+    // costs a driver's start-up, threads and memory for nothing SDL's own cannot draw.
     static Result<std::unique_ptr<WindowBackend>> Open(const Settings& settings);
+    // A graphics device node (/dev/dri/card*, /dev/dri/renderD*, /dev/nvidia0).
+    static bool HasGpu();
     ~WindowBackend() override;
 
     Vector2 ScreenSize() const override { return kReference; }
