@@ -64,14 +64,21 @@ launch() {
 }
 value() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2"; }
 
-# A round: a first launch on a fresh data folder, then a second launch on the same folder.
+# A round: a first launch on a fresh data folder, then a second launch on the same folder; for the
+# game a third one that opens a tic-tac-toe board between friends and rests there.
+cat >"$work/board.script" <<'SCRIPT'
+at 2.4 drag 540 1700 540 200 1.0
+at 4.4 tap 280 880
+at 5.6 tap UIRoot/PanelRoot/GameInfoPanel/+Bottom/+Content/+Friend
+SCRIPT
 round() {
   local name=$1 run=$2; shift 2
   local home=$work/$name-$run
-  local first second
+  local first second board=""
   first=$(launch "$home" "$@")
   second=$(launch "$home" "$@")
-  printf '%s first %s\n%s second %s\n' "$name" "$first" "$name" "$second" >>"$work/results"
+  [ "$name" != peer ] && board=$(launch "$home" "$@" --script "$work/board.script")
+  printf '%s first %s\n%s second %s\n%s board %s\n' "$name" "$first" "$name" "$second" "$name" "$board" >>"$work/results"
 }
 
 : >"$work/results"
@@ -119,9 +126,11 @@ row "first launch: window shown (ms)" first mapped_ms
 row "first launch: first picture (ms)" first first_frame_ms
 row "second launch: first picture (ms)" second first_frame_ms
 row "second launch: settled/home (ms)" second settled_ms
-row "at rest: CPU (% of a core)" second idle_cpu_pct
-row "at rest: wake-ups per second" second wakeups_per_s
-row "at rest: frames drawn" second idle_frames
+row "at home: CPU (% of a core)" second idle_cpu_pct
+row "at home: wake-ups per second" second wakeups_per_s
+row "at home: frames drawn at rest" second idle_frames
+row "idle board: CPU (% of a core)" board idle_cpu_pct
+row "idle board: wake-ups per second" board wakeups_per_s
 row "peak RSS (MiB)" second peak_rss_kib 1024
 row "threads" second threads
 printf '%-34s%-26s%-26s\n' "own peak heap (heaptrack)" "$(heap default)" "$(heap gl SDL_RENDER_DRIVER=opengl)"

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/input_sink.h"
@@ -241,9 +242,18 @@ Result<std::vector<ScriptStep>> LoadInputScript(const std::string& path) {
 ScriptPlayer::ScriptPlayer(Runtime& runtime, std::vector<ScriptStep> steps, ScreenshotFn screenshot)
     : m_Runtime(runtime), m_Steps(std::move(steps)), m_Screenshot(std::move(screenshot)) {
     m_Hook = m_Runtime.AddPhaseHook(FramePhase::EarlyUpdate, [this] { Tick(); }, -200);
+    // A window's resting frame loop wakes for the next step; a gesture under way needs every frame.
+    m_WakeSource = m_Runtime.AddWakeSource([this] {
+        if (!m_Active.empty()) return 0.0;
+        if (m_Next >= m_Steps.size()) return std::numeric_limits<double>::infinity();
+        return m_Steps[m_Next].time - m_Runtime.Clocks().unscaledTime;
+    });
 }
 
-ScriptPlayer::~ScriptPlayer() { m_Runtime.RemovePhaseHook(m_Hook); }
+ScriptPlayer::~ScriptPlayer() {
+    m_Runtime.RemovePhaseHook(m_Hook);
+    m_Runtime.RemoveWakeSource(m_WakeSource);
+}
 
 bool ScriptPlayer::Finished() const {
     if (m_Next < m_Steps.size()) return false;

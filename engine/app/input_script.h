@@ -115,6 +115,7 @@ private:
     std::size_t m_Next = 0;
     std::map<int, Gesture> m_Down;  // by pointer
     int m_Hook = 0;
+    int m_WakeSource = 0;
 };
 
 }  // namespace engine
