@@ -17,6 +17,9 @@ public:
     virtual int SampleRate() const = 0;
     // Called once per frame with the unscaled frame time (seconds).
     virtual void Advance(double /*seconds*/) {}
+    // The mixer stops a device that has had nothing to play for a while (a stopped device costs
+    // no wake-ups) and starts it again with the next voice.
+    virtual void SetRunning(bool /*running*/) {}
 };
 
 // No sound: mixes as many frames as the frame clock advanced and hands them to an optional tap.

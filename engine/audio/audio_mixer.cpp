@@ -63,6 +63,7 @@ bool AudioMixer::OpenSdlDevice() {
     }
     std::swap(m_Device, device);
     m_Silent = nullptr;
+    m_QuietSeconds = 0;
     return true;
 }
 
@@ -93,6 +94,8 @@ std::shared_ptr<AudioVoice> AudioMixer::Start(std::shared_ptr<const DecodedClip>
     voice->mix.stopped = false;
     m_Playing.push_back(voice);
     ++m_VoicesStarted;
+    m_QuietSeconds = 0;
+    if (m_Device) m_Device->SetRunning(true);
     std::lock_guard lock(m_Lock);
     m_Mixing.push_back(voice);
     return voice;
@@ -136,6 +139,16 @@ void AudioMixer::Advance() {
     }
     std::erase_if(m_Playing, [](const auto& v) { return v->ended; });
     m_Device->Advance(dt);
+    // A device with nothing left to mix stops after a second (the last blocks have played by then).
+    if (m_Playing.empty() && m_QuietSeconds < kStopAfterQuietSeconds) {
+        bool mixing = false;
+        {
+            std::lock_guard lock(m_Lock);
+            mixing = !m_Mixing.empty();
+        }
+        m_QuietSeconds = mixing ? 0 : m_QuietSeconds + dt;
+        if (m_QuietSeconds >= kStopAfterQuietSeconds) m_Device->SetRunning(false);
+    }
 }
 
 void AudioMixer::Mix(float* out, int frames) {

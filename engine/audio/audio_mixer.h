@@ -56,6 +56,8 @@ private:
     std::unique_ptr<AudioDevice> m_Device;
     SilentAudioDevice* m_Silent = nullptr;  // m_Device when it is the silent one
     std::vector<std::shared_ptr<AudioVoice>> m_Playing;  // main thread
+    static constexpr double kStopAfterQuietSeconds = 1.0;
+    double m_QuietSeconds = 0;                           // main thread: time with nothing to mix
     struct CacheEntry {
         std::weak_ptr<const AudioClip> clip;
         std::shared_ptr<const DecodedClip> decoded;  // null: the clip could not be decoded

@@ -61,6 +61,11 @@ public:
     }
 
     int SampleRate() const override { return m_Rate; }
+    void SetRunning(bool running) override {
+        if (running == m_Running) return;
+        m_Running = running;
+        SDL_PauseAudioDevice(m_Device, running ? 0 : 1);
+    }
 
 private:
     // SDL's audio thread.
@@ -73,6 +78,7 @@ private:
     SDL_AudioDeviceID m_Device = 0;
     int m_Rate = 48000;
     bool m_Initialised = false;
+    bool m_Running = true;
 };
 
 }  // namespace
