@@ -9,6 +9,7 @@
 #include "engine/app/input_script.h"
 #include "engine/core/log.h"
 #include "engine/render/png_io.h"
+#include "engine/resources/folders.h"
 #include "tests/support/file_modes.h"
 
 using namespace engine;
@@ -94,6 +95,7 @@ TEST(Application, ScriptScreenshotsWithRelativeNamesGoToTheRunsFolder) {
               0);
     EXPECT_TRUE(std::filesystem::exists(dir.path / "shots" / name));
     EXPECT_FALSE(std::filesystem::exists(name));
+    folders::SetDataFolder({});  // --data-dir set it for the process
 }
 
 TEST(Application, RefusesBadFlagsAndScriptsWithOneLine) {

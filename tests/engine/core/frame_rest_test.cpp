@@ -32,7 +32,7 @@ struct Sleeper : Behaviour {
         ++resumed;
     }
     Task<> Signal(TaskCompletionSource<int> source) {
-        co_await source.GetTask();
+        co_await source.Wait();
         ++resumed;
     }
     Routine Seconds(float s) {
