@@ -242,9 +242,9 @@ Result<std::vector<ScriptStep>> LoadInputScript(const std::string& path) {
 ScriptPlayer::ScriptPlayer(Runtime& runtime, std::vector<ScriptStep> steps, ScreenshotFn screenshot)
     : m_Runtime(runtime), m_Steps(std::move(steps)), m_Screenshot(std::move(screenshot)) {
     m_Hook = m_Runtime.AddPhaseHook(FramePhase::EarlyUpdate, [this] { Tick(); }, -200);
-    // A window's resting frame loop wakes for the next step; a gesture under way needs every frame.
+    // A window's resting frame loop wakes for the next step.
     m_WakeSource = m_Runtime.AddWakeSource([this] {
-        if (!m_Active.empty()) return 0.0;
+        if (!m_Down.empty()) return 0.0;  // a gesture under way, or a press held
         if (m_Next >= m_Steps.size()) return std::numeric_limits<double>::infinity();
         return m_Steps[m_Next].time - m_Runtime.Clocks().unscaledTime;
     });

@@ -9,7 +9,8 @@
 #   -DREJECT=<a;b;...>   texts that must not appear in the log of the last launch
 #   -DREJECT_ALL=<a;...> texts that must appear in no launch's log
 # The data folder is <RUN_DIR>/data; each launch's log is <RUN_DIR>/<script name>.log; the program
-# runs in RUN_DIR, so the script's screenshots land there, and the last frame is <RUN_DIR>/<NAME>.png.
+# runs in RUN_DIR with --screenshot-dir RUN_DIR, so the script's screenshots land there, and the last
+# frame is <RUN_DIR>/<NAME>.png.
 file(REMOVE_RECURSE ${RUN_DIR})
 file(MAKE_DIRECTORY ${RUN_DIR}/data)
 if(NOT DEFINED SEED OR SEED STREQUAL "")
@@ -28,7 +29,7 @@ endif()
 
 foreach(script IN LISTS FIRST SCRIPT)
   get_filename_component(stem ${script} NAME_WE)
-  set(args --headless --seed ${SEED} --data-dir ${RUN_DIR}/data --script ${script})
+  set(args --headless --seed ${SEED} --data-dir ${RUN_DIR}/data --screenshot-dir ${RUN_DIR} --script ${script})
   if(script STREQUAL SCRIPT)
     list(APPEND args --screenshot ${RUN_DIR}/${NAME}.png)
   endif()
