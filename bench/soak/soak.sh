@@ -72,7 +72,7 @@ game_pid=$!
 start=$(date +%s)
 : >"$work/rss"
 while kill -0 "$game_pid" 2>/dev/null; do
-  rss=$(sed -n 's/^VmRSS: *\([0-9]*\) kB/\1/p' "/proc/$game_pid/status" 2>/dev/null || true)
+  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$game_pid/status" 2>/dev/null || true)
   [ -n "$rss" ] && echo "$(($(date +%s) - start)) $rss" >>"$work/rss"
   sleep 10
 done
