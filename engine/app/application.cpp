@@ -12,6 +12,9 @@
 #include "engine/app/demo_scene.h"
 #include "engine/app/frame_pacer.h"
 #include "engine/app/input_script.h"
+#include "engine/async/thread_pool.h"
+#include "engine/net/http_workers.h"
+#include "engine/resources/async_loads.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_types.h"
 #include "engine/platform/screen.h"
@@ -238,6 +241,7 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
     const auto started = std::chrono::steady_clock::now();
 
     std::int64_t frames = 0;
+    bool waitForTransfers = true;
     while (!runtime.QuitRequested()) {
         if (frameLimit && frames >= *frameLimit) break;
         if (untilScript && player->Finished()) break;
@@ -247,6 +251,16 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
         }
         const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->SetTextInput(events.WantsTextInput());
+        // Headless frames take no real time: work on the pool, background loads and transfers
+        // (local files too) are finished before the next frame, so a run's frames do not depend on how busy the machine
+        // is. A transfer slower than ten seconds is waited for no longer.
+        if (options.headless) {
+            if (auto* pool = runtime.FindService<ThreadPool>()) pool->WaitIdle(std::chrono::seconds(10));
+            if (auto* loads = runtime.FindService<AsyncLoads>()) loads->WaitIdle(std::chrono::seconds(10));
+            if (auto* http = runtime.FindService<HttpWorkers>(); http && waitForTransfers) {
+                waitForTransfers = http->WaitIdle(std::chrono::seconds(10));
+            }
+        }
         device->PumpEvents(input.Sink(), runtime);
         const std::int64_t drawnBefore = render.FramesDrawn();
         runtime.Step();

@@ -50,6 +50,7 @@ void ThreadPool::Work() {
             if (m_Stopping) return;
             job = std::move(m_Jobs.front());
             m_Jobs.pop_front();
+            ++m_Running;
         }
         try {
             job.run();
@@ -58,7 +59,15 @@ void ThreadPool::Work() {
         } catch (...) {
             log::Error("Exception in a pool job: unknown exception");
         }
+        job = {};
+        std::lock_guard lock(m_Mutex);
+        if (--m_Running == 0 && m_Jobs.empty()) m_Idle.notify_all();
     }
+}
+
+bool ThreadPool::WaitIdle(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(m_Mutex);
+    return m_Idle.wait_for(lock, timeout, [this] { return m_Stopping || (m_Jobs.empty() && m_Running == 0); });
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/net/http_request.h"
 
+#include <thread>
+
 namespace engine {
 
 HttpWorkers::HttpWorkers(Runtime& runtime) : m_Runtime(runtime) {
@@ -26,6 +28,17 @@ void HttpWorkers::Run(std::function<void()> work, std::function<void()> abort) {
         finished->store(true);
     });
     m_Threads.push_back(Worker{std::move(thread), std::move(abort), std::move(finished)});
+}
+
+bool HttpWorkers::WaitIdle(std::chrono::milliseconds timeout) const {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    for (const Worker& w : m_Threads) {
+        while (!w.finished->load()) {
+            if (std::chrono::steady_clock::now() >= until) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    return true;
 }
 
 void HttpWorkers::Track(std::weak_ptr<HttpRequest> request) { m_Requests.push_back(std::move(request)); }

@@ -6,6 +6,7 @@
 // the main thread and ends requests whose time-out has passed on the engine's wall clock.
 // Main thread only, except where a member says otherwise.
 
+#include <chrono>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -28,6 +29,10 @@ public:
     void Run(std::function<void()> work, std::function<void()> abort);
     // Threads that have not been joined yet.
     std::size_t ThreadCount() const { return m_Threads.size(); }
+    // Waits until every transfer thread has finished its work, at most `timeout`; true when they
+    // have. Headless runs call it before each frame (local files come through here too), so a
+    // transfer's frame does not depend on how busy the machine is.
+    bool WaitIdle(std::chrono::milliseconds timeout) const;
 
     // Internal: HttpRequest::Send registers itself here for the per-frame step.
     void Track(std::weak_ptr<HttpRequest> request);

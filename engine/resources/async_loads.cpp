@@ -17,6 +17,14 @@ AsyncLoads::~AsyncLoads() {
     m_Jobs.clear();
 }
 
+bool AsyncLoads::WaitIdle(std::chrono::milliseconds timeout) const {
+    const auto until = std::chrono::steady_clock::now() + timeout;
+    for (const Job& job : m_Jobs) {
+        if (!job.waitUntil(until)) return false;
+    }
+    return true;
+}
+
 void AsyncLoads::Poll() {
     // A finish may start further loads; those are polled from the next frame on.
     std::vector<Job> jobs = std::move(m_Jobs);
@@ -25,7 +33,7 @@ void AsyncLoads::Poll() {
     for (Job& job : jobs) {
         bool done = true;
         try {
-            done = job();
+            done = job.poll();
         } catch (const std::exception& e) {
             log::Error("A background load failed: {}", e.what());
         }

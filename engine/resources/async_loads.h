@@ -7,6 +7,7 @@
 // A job outlives nothing: the runtime's AsyncLoads service owns every pending job and, when the
 // runtime shuts down, waits for running work and drops the finishes that never ran.
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -24,10 +25,16 @@ public:
     template <class T>
     void Start(std::function<T()> work, std::function<void(T)> finish);
     std::size_t Pending() const { return m_Jobs.size(); }
+    // Waits until the work of every pending job is done, at most `timeout`; true when it is.
+    // Headless runs call it before each frame, so a load's frame does not depend on how busy the
+    // machine is.
+    bool WaitIdle(std::chrono::milliseconds timeout) const;
 
 private:
-    // Returns true once the job has finished.
-    using Job = std::function<bool()>;
+    struct Job {
+        std::function<bool()> poll;  // runs the finish once the work is done; true then
+        std::function<bool(std::chrono::steady_clock::time_point)> waitUntil;  // true when the work is done
+    };
     void Poll();
 
     Runtime& m_Runtime;
@@ -38,11 +45,14 @@ private:
 template <class T>
 void AsyncLoads::Start(std::function<T()> work, std::function<void(T)> finish) {
     auto result = std::make_shared<std::future<T>>(std::async(std::launch::async, std::move(work)));
-    m_Jobs.push_back([result, finish = std::move(finish)]() {
-        if (result->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        finish(result->get());
-        return true;
-    });
+    m_Jobs.push_back({[result, finish = std::move(finish)]() {
+                          if (result->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+                          finish(result->get());
+                          return true;
+                      },
+                      [result](std::chrono::steady_clock::time_point until) {
+                          return result->wait_until(until) == std::future_status::ready;
+                      }});
 }
 
 // Starts `work` through the current runtime's AsyncLoads, or runs both steps at once without one.

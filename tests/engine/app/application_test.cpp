@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/app/demo_scene.h"
 #include "engine/app/input_script.h"
 #include "engine/core/log.h"
 #include "engine/render/png_io.h"
+#include "engine/resources/async_loads.h"
 #include "engine/resources/folders.h"
 #include "tests/support/file_modes.h"
 
@@ -96,6 +99,24 @@ TEST(Application, ScriptScreenshotsWithRelativeNamesGoToTheRunsFolder) {
     EXPECT_TRUE(std::filesystem::exists(dir.path / "shots" / name));
     EXPECT_FALSE(std::filesystem::exists(name));
     folders::SetDataFolder({});  // --data-dir set it for the process
+}
+
+// A headless frame takes no real time, so a background load finishes in the frame after it began
+// however long its work takes on the machine (here a slow disk).
+TEST(Application, HeadlessRunsTakeBackgroundWorkInTheNextFrame) {
+    std::int64_t finishedFrame = -1;
+    const char* argv[] = {"tovex-games", "--headless", "--frames", "4"};
+    ASSERT_EQ(RunApplication(4, argv,
+                             [&] {
+                                 RunInBackground<int>(
+                                     [] {
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                         return 1;
+                                     },
+                                     [&](int) { finishedFrame = Runtime::Current().Clocks().frameCount; });
+                             }),
+              0);
+    EXPECT_EQ(finishedFrame, 1);
 }
 
 TEST(Application, RefusesBadFlagsAndScriptsWithOneLine) {
