@@ -20,6 +20,9 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zip
   stockfish qqwing
   scowl
+  # The launch and soak scripts of bench/: a private X server, the launch probe's DAMAGE
+  # extension, the peer program and the heap measure.
+  xvfb libxdamage-dev sgt-puzzles heaptrack
 )
 
 packages=("${game_packages[@]}")
