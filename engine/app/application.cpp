@@ -252,8 +252,8 @@ int RunApplication(const AppOptions& options, const FirstScene& firstScene) {
         const auto frameStart = std::chrono::steady_clock::now();
         if (window) window->SetTextInput(events.WantsTextInput());
         // Headless frames take no real time: work on the pool, background loads and transfers
-        // (local files too) are finished before the next frame, so a run's frames do not depend on how busy the machine
-        // is. A transfer slower than ten seconds is waited for no longer.
+        // (local files too) are finished before the next frame, so a run's frames do not depend
+        // on how busy the machine is. A transfer slower than ten seconds is waited for no longer.
         if (options.headless) {
             if (auto* pool = runtime.FindService<ThreadPool>()) pool->WaitIdle(std::chrono::seconds(10));
             if (auto* loads = runtime.FindService<AsyncLoads>()) loads->WaitIdle(std::chrono::seconds(10));
