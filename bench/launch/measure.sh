@@ -11,7 +11,7 @@
 #   bench/launch/measure.sh [--runs N] [--idle SECONDS] [--build DIR] [--window WxH]
 #
 # Needs Xvfb, the bench build (cmake --preset bench; the script builds the game and the probe) and
-# the packages of scripts/install-deps.sh's bench list.
+# the packages of scripts/install-deps.sh's test list (scripts/install-deps.sh --tests).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=7
