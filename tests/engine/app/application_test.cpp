@@ -148,7 +148,9 @@ TEST(Application, RefusesBadFlagsAndScriptsWithOneLine) {
 
 TEST(Application, AScreenshotThatCannotBeWrittenFailsTheRunNamingIt) {
     TempDir dir;
-    const std::string nowhere = dir / "no-such-folder/shot.png";
+    // Missing folders are made; a folder that is a file cannot be.
+    std::ofstream(dir / "a-file") << "not a folder\n";
+    const std::string nowhere = dir / "a-file/shot.png";
     std::ofstream(dir / "shots.txt") << "at 0 screenshot \"" << nowhere << "\"\nat 0.1 screenshot \"" << dir / "ok.png" << "\"\n";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--headless", "--frames", "2", "--screenshot", nowhere},
