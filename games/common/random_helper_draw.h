@@ -12,6 +12,7 @@ public:
     // RandomHelper::Range(0.0f, 1.0f): both ends included.
     float Value() override;
     int Range(int min, int max) override;
+    using RandomDraw::Range;
 };
 
 }  // namespace games

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/platform/platform_random.h"
 #include "framework/util/list_extensions.h"
 #include "framework/util/process_random.h"
+#include "framework/util/random_helper.h"
 #include "games/common/engine_random_draw.h"
 #include "games/common/process_random_draw.h"
+#include "games/common/random_helper_draw.h"
 #include "hub/game_utilities.h"
 #include "tests/games/scripted_random_draw.h"
 
@@ -92,6 +95,19 @@ TEST(RandomDraw, AdaptersFollowTheirSourcesUnderOneSeed) {
         ASSERT_TRUE(pick >= -3 && pick < 4) << pick;
     }
     EXPECT_EQ(processDraw.Range(5, 5), 5);
+}
+
+// Every adapter keeps the float range beside its own integer one: a float call must not reach
+// Range(int, int) with its ends cut to whole numbers.
+TEST(RandomDraw, AdaptersDrawFloatRangesThroughTheirValue) {
+    fw::RandomHelper::Seed(7);
+    const float t = fw::RandomHelper::Range(0.0f, 1.0f);
+    fw::RandomHelper::Seed(7);
+    RandomHelperDraw helperDraw;
+    EXPECT_FLOAT_EQ(helperDraw.Range(0.25f, 0.75f), (1.0f - t) * 0.25f + t * 0.75f);
+    static_assert(std::is_same_v<decltype(helperDraw.Range(0.25f, 0.75f)), float>);
+    static_assert(std::is_same_v<decltype(EngineRandomDraw().Range(0.25f, 0.75f)), float>);
+    static_assert(std::is_same_v<decltype(ProcessRandomDraw().Range(0.25f, 0.75f)), float>);
 }
 
 }  // namespace
