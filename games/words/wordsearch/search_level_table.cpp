@@ -31,14 +31,13 @@ engine::Result<std::vector<SearchLevelDataConfig>> ParseSearchLevels(std::string
 int SearchLevelTable::Add(const std::vector<SearchLevelDataConfig>& levels) {
     int skipped = 0;
     for (const SearchLevelDataConfig& level : levels) {
-        if (!m_Levels.try_emplace(level.level, level).second) ++skipped;
+        if (!m_Levels.TryAdd(level.level, level)) ++skipped;
     }
     return skipped;
 }
 
 const SearchLevelDataConfig* SearchLevelTable::Find(int level) const {
-    const auto it = m_Levels.find(level);
-    return it == m_Levels.end() ? nullptr : &it->second;
+    return m_Levels.Find(level);
 }
 
 }  // namespace games::wordsearch
