@@ -14,6 +14,7 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/runtime/pools/scene_object_pool_mgr.h"
+#include "framework/ui/ui_tools.h"
 #include "hub/base/game_board_utilities.h"
 #include "hub/base/grid_cell.h"
 #include "hub/base/node_base.h"
@@ -51,7 +52,7 @@ public:
     // Builds a board of `rows` × `cols` tiles from the pool and returns, per row, each tile's T
     // component (null where a tile lacks one). A missing pool, or a tile without a node component,
     // logs an error and ends the build: the rows built so far are returned. The previous board's
-    // cells leave nodeList; its tiles stay listed for Recycle.
+    // cells leave nodeList; its tiles stay listed for Recycle. Tiles take the grid's layer.
     template <class T>
     std::vector<std::vector<T*>> GenerateGrid(const std::string& pool, int rows, int cols);
 
@@ -120,6 +121,8 @@ std::vector<std::vector<T*>> GridBase::GenerateGrid(const std::string& pool, int
             }
             _baseNodes.emplace_back(node);
             tile->SetParent(&Owner(), false);
+            // A pooled copy keeps the layer it was made on: it joins the board's, which is drawn.
+            fw::UITools::SetSceneObjectLayer(*tile, Owner().Layer());
             tile->SetName(std::to_string(r) + "-" + std::to_string(c));
             const engine::Vector2 p = GetCellPosition_Center(r, c);
             tile->GetTransform().SetLocalPosition({p.x, p.y, 0});

@@ -4,8 +4,12 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/resources/asset.h"
+#include "engine/resources/template.h"
 #include "engine/time/time.h"
+#include "framework/runtime/pools/scene_object_pool_mgr.h"
 #include "framework/ui/panel_arg.h"
+#include "framework/ui/panel_template_source.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
@@ -114,6 +118,25 @@ void SubGameBasePanel::CancelTask(const std::shared_ptr<engine::CancellationToke
     if (!source) return;
     if (!source->IsCancellationRequested()) source->Cancel();
     std::erase(_cts, source);
+}
+
+bool SubGameBasePanel::AddTemplatePool(std::string_view poolName, std::string_view templateName, int maxCount,
+                                       int initCount) {
+    fw::SceneObjectPoolMgr* pools = fw::SceneObjectPoolMgr::S();
+    const engine::AssetPtr asset = LoadPageRes(fw::PanelTemplateResName(templateName));
+    if (!pools || !asset || asset->kind != engine::AssetKind::Template || !asset->prototype) {
+        engine::log::Error("{}: no item template \"{}\" for the pool {}", Owner().Name(), templateName, poolName);
+        return false;
+    }
+    if (!_poolTemplates) {
+        engine::SceneObject& holder = engine::SceneObject::Create("PoolTemplates", &Owner());
+        holder.SetActive(false);
+        _poolTemplates = engine::Ref<engine::SceneObject>(&holder);
+    }
+    engine::SceneObject* prefab = asset->prototype->Instantiate(_poolTemplates.Get(), false);
+    if (!prefab) return false;
+    pools->AddPool(poolName, prefab, maxCount, initCount);
+    return true;
 }
 
 void SubGameBasePanel::CancelAllTasks() {

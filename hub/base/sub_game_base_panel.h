@@ -13,10 +13,13 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
+#include "engine/core/ref.h"
+#include "engine/core/scene_object.h"
 #include "framework/runtime/enum_event_system.h"
 #include "framework/ui/abstract_panel.h"
 #include "hub/game_config.h"
@@ -62,6 +65,12 @@ public:
     void CancelAllTasks();
     std::size_t OpenSourceCount() const { return _cts.size(); }
 
+    // Adds the pool `poolName` of copies of the item template `templateName` (by bare name through
+    // the page's loader). The pool's template is a dormant copy under an inactive child of this
+    // panel, so it goes with the panel; the panel removes the pool when it closes (keeping the
+    // template is enough). A template that does not load logs an error and adds nothing: false.
+    bool AddTemplatePool(std::string_view poolName, std::string_view templateName, int maxCount, int initCount);
+
 protected:
     void OnUIInit() override { fw::AbstractPanel::OnUIInit(); }
     void OnClose() override;
@@ -82,6 +91,7 @@ protected:
 
 private:
     engine::Task<> ToHomeRoutine(bool ads);
+    engine::Ref<engine::SceneObject> _poolTemplates;  // the inactive holder of the pools' templates
     fw::OnEvent RewardListener() { return fw::OnEvent::Bind(this, &SubGameBasePanel::OnRewardEarnedEvent); }
 };
 

@@ -64,9 +64,11 @@ TEST_F(GridTest, TilesSitAtTheirCellCentresAroundTheGridCentre) {
     EXPECT_EQ(single[0][0]->Owner().Name(), "0-0");
 
     hub::SquareGrid& grid = MakeGrid({400, 300});
+    grid.Owner().SetLayer(5);
     auto rows = grid.GenerateGrid<CountingNode>("tiles", 3, 4);
     ASSERT_EQ(rows.size(), 3u);
     ASSERT_EQ(rows[2].size(), 4u);
+    EXPECT_EQ(rows[1][2]->Owner().Layer(), 5) << "a pooled copy is drawn on the board's layer";
     EXPECT_FLOAT_EQ(grid.tileWidth, 100);
     EXPECT_FLOAT_EQ(grid.tileHeight, 100);
     const engine::Vector3 first = rows[0][0]->GetTransform().LocalPosition();

@@ -87,7 +87,7 @@ public:
                         std::string(fw::EnumToString(d)));
     }
     void ShowRecoverGame(hub::GameType) override {}
-    void ShowRestartGame(hub::GameType) override {}
+    void ShowRestartGame(hub::GameType t) override { lines.push_back("RestartPrompt:" + std::string(fw::EnumToString(t))); }
     void ShowGameFailed(hub::GameType, hub::GameDifficulty) override {}
     void ShowConfirmQuit(hub::GameType) override {}
     void RemoveEffect() override { lines.push_back("RemoveEffect"); }

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/async/waits.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/runtime/pools/scene_object_pool_mgr.h"
 #include "hub/home/home_panel.h"
 #include "hub/info/game_info_panel.h"
 #include "tests/hub/nav/test_game_panels.h"
@@ -127,6 +131,30 @@ TEST_F(SubGameBasePanelTest, ToHomeOpensTheInfoPageDropsEventsAtOnceAndClosesATe
     ASSERT_TRUE(PumpUntil([&] { return (info = Mgr().FindPanel<hub::GameInfoPanel>()) && info->hasOpen(); }));
     EXPECT_EQ(info->GetGameDifficulty(), GameDifficulty::Hard);
     EXPECT_EQ(CountOf("Interstitial"), 1u);
+}
+
+TEST_F(SubGameBasePanelTest, ATemplatePoolHandsOutCopiesAndItsTemplateGoesWithThePanel) {
+    std::ofstream(m_Dir / "Resources" / "UI" / "TestTile.tpl.json")
+        << R"({"name": "TestTile", "transform": {"$type": "RectTransform", "sizeDelta": [100, 100]}})";
+    ChessPanel* panel = OpenChess();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->AddTemplatePool("TestTiles", "TestTile", 100, 2));
+    fw::SceneObjectPoolMgr& pools = *fw::SceneObjectPoolMgr::S();
+    ASSERT_TRUE(pools.HasPool("TestTiles"));
+    engine::SceneObject* copy = pools.Allocate("TestTiles");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(static_cast<engine::RectTransform&>(copy->GetTransform()).SizeDelta(), (engine::Vector2{100, 100}));
+    pools.Recycle("TestTiles", copy);
+    engine::SceneObject* holder = panel->Owner().Find("PoolTemplates");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->ActiveSelf()) << "the template stays dormant";
+
+    EXPECT_FALSE(panel->AddTemplatePool("Missing", "NoSuchTile", 100, 0));
+    EXPECT_FALSE(pools.HasPool("Missing"));
+    const engine::Ref<engine::SceneObject> kept(holder);
+    pools.RemovePool("TestTiles", false);
+    Mgr().ClosePanel<ChessPanel>();
+    ASSERT_TRUE(PumpUntil([&] { return !kept; }));
 }
 
 TEST_F(SubGameBasePanelTest, InterstitialFollowsTheGamesOwnCheck) {
