@@ -10,6 +10,7 @@
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
+#include "games/levels/colorconnect/color_connect_panel.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
@@ -35,6 +36,7 @@ void CreateFirstScene() {
     hub::RegisterSidePages();
     games::tictactoe::RegisterTicTacToe();
     games::hiddenghosts::RegisterHiddenGhosts();
+    games::colorconnect::RegisterColorConnect();
     games::wordsearch::RegisterWordSearch();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }

@@ -1,0 +1,72 @@
+// The starter levels shipped in res/colorconnect: every level the game list counts exists, is a
+// full solution, and its solution paths, drawn dot to dot, win; so do its hints alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "framework/runtime/json_value.h"
+#include "games/levels/colorconnect/connect_board.h"
+
+namespace games::colorconnect {
+namespace {
+
+std::filesystem::path Source() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
+
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The level counts of colour connect in the shipped game list, per difficulty.
+std::map<hub::GameDifficulty, int> Counts() {
+    const fw::JsonValue list = fw::JsonValue::parse(Read(Source() / "Resources/Config/game_config.json"));
+    for (const auto& entry : list) {
+        if (entry.at("type") != "ColorConnect") continue;
+        return {{hub::GameDifficulty::Easy, entry.at("easy").get<int>()},
+                {hub::GameDifficulty::Medium, entry.at("medium").get<int>()},
+                {hub::GameDifficulty::Hard, entry.at("hard").get<int>()}};
+    }
+    return {};
+}
+
+TEST(ShippedColorConnectLevelsTest, EveryCountedLevelIsSolvedByItsPathsAndByItsHints) {
+    const auto counts = Counts();
+    ASSERT_EQ(counts.size(), 3u);
+    for (const auto& [difficulty, count] : counts) {
+        EXPECT_GE(count, 3);
+        for (int level = 1; level <= count; ++level) {
+            const std::string name = ColorConnectHelper::GetColorConnectConfigFile(difficulty, level);
+            SCOPED_TRACE(name);
+            const std::filesystem::path file = Source() / "colorconnect" / (name + ".json");
+            ASSERT_TRUE(std::filesystem::exists(file));
+            const engine::Result<RoboticData> data = ParseRoboticData(Read(file));
+            ASSERT_TRUE(data) << data.Error();
+            EXPECT_EQ(SolutionError(data.Value()), "");
+
+            ConnectBoard drawn(data->rowcols, EdgesOf(data.Value()));
+            ConnectBoard::Result result = ConnectBoard::Result::None;
+            for (const RoboticFlowEdge& edge : drawn.Edges()) {
+                drawn.Press(drawn.IndexOf(edge.tipPath.front()));
+                for (std::size_t k = 1; k < edge.tipPath.size(); ++k) drawn.Drag(drawn.IndexOf(edge.tipPath[k]));
+                result = drawn.Release();
+            }
+            EXPECT_EQ(result, ConnectBoard::Result::Won);
+
+            ConnectBoard hinted(data->rowcols, EdgesOf(data.Value()));
+            int hints = 0;
+            while (hinted.CheckWin() != ConnectBoard::Result::Won && hints <= static_cast<int>(data->roboticConfigDatas.size())) {
+                hinted.TipPath();
+                ++hints;
+            }
+            EXPECT_EQ(hints, static_cast<int>(data->roboticConfigDatas.size())) << "one hint per colour";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace games::colorconnect
