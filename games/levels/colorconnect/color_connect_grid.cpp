@@ -38,8 +38,9 @@ ColorConnectCellBackground* ColorConnectGrid::BgAt(int row, int col) const {
 
 // ---- Building ----
 
-engine::Task<> ColorConnectGrid::GenerateGridAndBg(int level, int rows, int cols) {
-    const engine::CancellationToken token = _build.Token();
+engine::Task<> ColorConnectGrid::GenerateGridAndBg(int level, int rows, int cols, engine::CancellationToken stop) {
+    const engine::CancellationTokenSource build = engine::CancellationTokenSource::CreateLinked({_build.Token(), stop});
+    const engine::CancellationToken token = build.Token();
     co_await GenerateGridBg(kBgPool, rows, cols, token);
     GenerateCells(rows, cols);
     ColorConnectPanel* p = panel.Get();

@@ -41,8 +41,9 @@ public:
     void SetPanel(ColorConnectPanel& owner) { panel = owner; }
 
     // Builds the board of the panel's pairs: background, cells, then Gaming and the level's
-    // start event.
-    engine::Task<> GenerateGridAndBg(int level, int rows, int cols);
+    // start event. The build ends early with the board, on Recycle, or when `stop` is cancelled
+    // (the panel's own source, which leaving the page cancels before its pools go).
+    engine::Task<> GenerateGridAndBg(int level, int rows, int cols, engine::CancellationToken stop = {});
 
     void OnPointerDown(engine::PointerEventData& event) override;
     void OnDrag(engine::PointerEventData& event) override;

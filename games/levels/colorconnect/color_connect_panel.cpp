@@ -216,7 +216,10 @@ engine::Task<> ColorConnectPanel::CreateGameRoutine() {
     if (!grid) co_return;
     grid->Recycle();
     grid->SetPanel(*this);
-    co_await grid->GenerateGridAndBg(_level, _data.rowcols, _data.rowcols);
+    // Leaving the page cancels the panel's sources at once, before the page drops its pools.
+    CancelTask(_build);
+    _build = GetCancellationTokenSource();
+    co_await grid->GenerateGridAndBg(_level, _data.rowcols, _data.rowcols, _build->Token());
 }
 
 void ColorConnectPanel::HandlerGameFinished() { LogLevelEvent("Connect_Gamepage_Level_Finish", _level); }

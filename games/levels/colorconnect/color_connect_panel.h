@@ -9,6 +9,7 @@
 // back to the info page, storing nothing. Built anew at each opening; main thread only.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -125,6 +126,7 @@ private:
     std::string _config;
     RoboticData _data;
     int _level = 1;
+    std::shared_ptr<engine::CancellationTokenSource> _build;  // the board build's, from the panel's sources
 };
 
 // Registers the colour-connect types and the panel as the game of type ColorConnect.

@@ -197,9 +197,17 @@ TEST_F(ColorConnectPanelTest, PassedPuzzleBackAndResetLeaveOrClearInAnyState) {
     panel = OpenAndShow<ColorConnectPanel>({std::any(hub_test::Entry(1, "ColorConnect", 3, 3, 3)),
                                             std::any(GameDifficulty::Easy), std::any(hub::GameModel::None)});
     ASSERT_NE(panel, nullptr);
+    Advance(0.1f);
     panel->Reset->Press();
     EXPECT_TRUE(Logged("Event:Connect_Gamepage_Click_Restart"));
+    // Leaving ends the half-done build at once: the closing page drops its pools before it goes.
+    const engine::SceneObject* bgs = panel->Grid->Owner().Find("BgConnect");
+    ASSERT_NE(bgs, nullptr);
+    const int tiles = bgs->ChildCount();
+    EXPECT_GT(tiles, 0);
     panel->Back->Press();
+    Advance(0.05f);
+    EXPECT_EQ(bgs->ChildCount(), tiles);
     EXPECT_TRUE(Logged("Event:Connect_Gamepage_Click_Return"));
     ASSERT_TRUE(PumpUntil([this] { return Mgr().FindPanel<ColorConnectPanel>() == nullptr; }));
     Advance(1);
