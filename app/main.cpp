@@ -12,6 +12,7 @@
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
 #include "games/levels/colorconnect/color_connect_panel.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
+#include "games/logic/game2048/game2048_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
@@ -38,6 +39,7 @@ void CreateFirstScene() {
     games::hiddenghosts::RegisterHiddenGhosts();
     games::colorconnect::RegisterColorConnect();
     games::wordsearch::RegisterWordSearch();
+    games::game2048::RegisterGame2048();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

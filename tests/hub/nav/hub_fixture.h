@@ -86,7 +86,7 @@ public:
         lines.push_back("Finished:" + std::string(fw::EnumToString(t)) + " " + std::string(fw::EnumToString(r)) + " " +
                         std::string(fw::EnumToString(d)));
     }
-    void ShowRecoverGame(hub::GameType) override {}
+    void ShowRecoverGame(hub::GameType t) override { lines.push_back("Recover:" + std::string(fw::EnumToString(t))); }
     void ShowRestartGame(hub::GameType t) override { lines.push_back("RestartPrompt:" + std::string(fw::EnumToString(t))); }
     void ShowGameFailed(hub::GameType, hub::GameDifficulty) override {}
     void ShowConfirmQuit(hub::GameType) override {}
