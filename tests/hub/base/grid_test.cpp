@@ -79,6 +79,19 @@ TEST_F(GridTest, TilesSitAtTheirCellCentresAroundTheGridCentre) {
     EXPECT_EQ(grid.BaseNodes().size(), 12u);
 }
 
+TEST_F(GridTest, TilesTakeTheGridsLayerWhateverThePoolGaveThem) {
+    RectObject("child", {10, 10}, &m_Tile);
+    m_Tile.SetLayer(0);
+    hub::SquareGrid& grid = MakeGrid({200, 100});
+    grid.Owner().SetLayer(5);
+    for (const auto& row : grid.GenerateGrid<CountingNode>("tiles", 1, 2)) {
+        for (CountingNode* tile : row) {
+            EXPECT_EQ(tile->Owner().Layer(), 5);
+            EXPECT_EQ(tile->GetTransform().GetChild(0)->Owner().Layer(), 5);
+        }
+    }
+}
+
 TEST_F(GridTest, HitTestIncludesEdgesAndPrefersTheLowerLeftCell) {
     hub::SquareGrid& grid = MakeGrid({400, 300});
     grid.GenerateGrid<CountingNode>("tiles", 3, 4);
