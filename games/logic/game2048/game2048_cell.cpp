@@ -65,8 +65,10 @@ bool Game2048Cell::ColorsOf(int value, engine::Color& tile, engine::Color& label
 
 void Game2048Cell::Awake() {
     hub::NodeBase::Awake();
-    if (engine::Image* image = background.Get()) image->Owner().SetActive(false);
-    if (engine::Image* flash = anim.Get()) flash->GetTransform().SetLocalScale({0, 0, 1});
+    // A pooled cell wakes when it first becomes active, which may be after the board gave it a
+    // value: only an empty cell hides its tile.
+    if (engine::Image* image = background.Get(); image && _number == 0) image->Owner().SetActive(false);
+    if (engine::Image* flash = anim.Get(); flash && _number == 0) flash->GetTransform().SetLocalScale({0, 0, 1});
 }
 
 bool Game2048Cell::TileShown() const {

@@ -35,6 +35,9 @@ TEST_F(Game2048PanelTest, OpeningStartsTheDifficultysBoard) {
     EXPECT_EQ(tiles[0].second + tiles[1].second, 6);
     EXPECT_EQ(Text(Shown()), Text(grid->GetGame().GetMap()));
     EXPECT_EQ(grid->GetCell(2, 3)->Owner().Name(), "2-3");
+    // Every cell draws with the page, pooled copies made before the board included.
+    for (int r = 0; r < kSize; ++r)
+        for (int c = 0; c < kSize; ++c) EXPECT_EQ(grid->GetCell(r, c)->Owner().Layer(), panel->Owner().Layer()) << r << c;
     EXPECT_EQ(panel->Difficulty->GetText(), "Hard mode");
     EXPECT_EQ(panel->Score->GetText(), "0");
     EXPECT_EQ(panel->AllTimeScore->GetText(), "0");
@@ -300,6 +303,22 @@ namespace {
 double Luminance(engine::Color c) {
     auto channel = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+
+TEST_F(Game2048World, ACellGivenAValueBeforeItWakesKeepsIt) {
+    // A pooled cell can be placed and given its value while its board is still inactive.
+    engine::SceneObject& holder = engine::SceneObject::CreateWith<engine::RectTransform>("Holder");
+    holder.SetActive(false);
+    engine::SceneObject& object = engine::SceneObject::CreateWith<engine::RectTransform>("Cell", &holder);
+    engine::SceneObject& tile = engine::SceneObject::CreateWith<engine::RectTransform>("Background", &object);
+    Game2048Cell& cell = object.AddComponent<Game2048Cell>();
+    cell.background = tile.AddComponent<engine::Image>();
+    cell.InitNumber(8, false);
+    holder.SetActive(true);
+    EXPECT_TRUE(cell.TileShown());
+    EXPECT_EQ(cell.Number(), 8);
+    cell.Reset();
+    EXPECT_FALSE(cell.TileShown());
 }
 
 TEST(Game2048Colors, EveryTileHasColoursAndALabelThatStandsOutOnIt) {
