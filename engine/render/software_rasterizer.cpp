@@ -477,6 +477,11 @@ void SoftwareRasterizer::DrawTriangle(ScreenVertex a, ScreenVertex b, ScreenVert
     const std::size_t stride = surface.stride;
     Color32* out = surface.pixels;
 
+    // An edge a rounding error off horizontal (a quad turned by 90 degrees) crosses a row far outside
+    // the box: the crossing is held to the box before it becomes an int.
+    const auto crossing = [bx0, bx1](float t) {
+        return static_cast<int>(std::clamp(std::ceil(t), static_cast<float>(bx0), static_cast<float>(bx1)));
+    };
     for (int y = py0; y < py1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         int x0 = bx0, x1 = bx1;
@@ -484,9 +489,9 @@ void SoftwareRasterizer::DrawTriangle(ScreenVertex a, ScreenVertex b, ScreenVert
         for (const Edge& e : edges) {
             const float rest = e.B * yc + e.C;
             if (e.A > 0) {  // x >= t, ties inside
-                x0 = std::max(x0, static_cast<int>(std::ceil(-rest / e.A - 0.5f)));
+                x0 = std::max(x0, crossing(-rest / e.A - 0.5f));
             } else if (e.A < 0) {  // x <= t, ties outside
-                x1 = std::min(x1, static_cast<int>(std::ceil(-rest / e.A - 0.5f)));
+                x1 = std::min(x1, crossing(-rest / e.A - 0.5f));
             } else if (rest < 0 || (rest == 0 && e.B <= 0)) {
                 empty = true;
             }

@@ -215,4 +215,19 @@ TEST(SoftwareRasterizerThreaded, AnOpaqueRectangleHidesOnlyWhatLiesWhollyUnderIt
     EXPECT_EQ(at(30, 50), (Color32{0, 255, 0, 255}));    // ... and not under it
     EXPECT_EQ(at(60, 50), (Color32{255, 255, 255, 255}));  // a later draw lands on top
     EXPECT_EQ(at(5, 5), (Color32{0, 0, 0, 255}));
+
+TEST(SoftwareRasterizer, AnEdgeARoundingErrorOffHorizontalStaysInTheBox) {
+    // The bottom edge rises by one unit in the last place over 40 pixels: its crossing of the rows
+    // above lies billions of pixels away, which must not overflow.
+    Target t;
+    const float rise = std::nextafter(1.0f, 2.0f);
+    Mesh m;
+    const Color32 white{255, 255, 255, 255};
+    m.AddQuad(Vertex{{30, 1, 0}, white, {0, 0}}, Vertex{{30, 60, 0}, white, {0, 1}}, Vertex{{70, 60, 0}, white, {1, 1}},
+              Vertex{{70, rise, 0}, white, {1, 0}});
+    t.raster.Draw(Item(m));
+    EXPECT_EQ(t.At(50, 30), white);
+    EXPECT_EQ(t.At(31, 58), white);
+    EXPECT_EQ(t.At(50, 0), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(t.At(80, 30), (Color32{0, 0, 255, 255}));
 }
