@@ -436,6 +436,8 @@ bool SoftwareRasterizer::DrawRectQuad(const ScreenVertex* q, const Texture* text
 
 void SoftwareRasterizer::DrawTriangle(ScreenVertex a, ScreenVertex b, ScreenVertex c, const Texture* texture,
                                       const Bounds& clip, const Surface& surface) {
+    // Fully transparent (an invisible touch area) draws nothing: skipped before any pixel work.
+    if (a.a <= 0 && b.a <= 0 && c.a <= 0) return;
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
     if (area == 0 || !std::isfinite(area)) return;
     if (area < 0) {
