@@ -215,6 +215,7 @@ TEST(SoftwareRasterizerThreaded, AnOpaqueRectangleHidesOnlyWhatLiesWhollyUnderIt
     EXPECT_EQ(at(30, 50), (Color32{0, 255, 0, 255}));    // ... and not under it
     EXPECT_EQ(at(60, 50), (Color32{255, 255, 255, 255}));  // a later draw lands on top
     EXPECT_EQ(at(5, 5), (Color32{0, 0, 0, 255}));
+}
 
 TEST(SoftwareRasterizer, AnEdgeARoundingErrorOffHorizontalStaysInTheBox) {
     // The bottom edge rises by one unit in the last place over 40 pixels: its crossing of the rows
