@@ -14,6 +14,7 @@
 #include "games/levels/colorconnect/color_connect_panel.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
 #include "games/logic/game2048/game2048_panel.h"
+#include "games/logic/minesweeper/minesweeper_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
@@ -42,6 +43,7 @@ void CreateFirstScene() {
     games::wordsearch::RegisterWordSearch();
     games::game2048::RegisterGame2048();
     games::fourinrow::RegisterFourInRow();
+    games::minesweeper::RegisterMinesweeper();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

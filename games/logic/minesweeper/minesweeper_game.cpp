@@ -83,11 +83,15 @@ Move MinesweeperGame::ToggleFlag(Cell cell) {
     return {MoveKind::Flagged, cell, {}};
 }
 
+bool MinesweeperGame::OpenCell(Cell cell) {
+    MineCell* target = Mutable(cell);
+    if (!target || target->state != kStateNone) return false;
+    target->state = kStateOpened;
+    return true;
+}
+
 void MinesweeperGame::OpenCells(const std::vector<Cell>& cells) {
-    for (const Cell cell : cells) {
-        MineCell* target = Mutable(cell);
-        if (target && target->state == kStateNone) target->state = kStateOpened;
-    }
+    for (const Cell cell : cells) OpenCell(cell);
 }
 
 Move MinesweeperGame::UseHint(RandomDraw& random) {

@@ -60,7 +60,9 @@ public:
     Move Tap(Cell cell, bool flagMode);
     // The long press: toggles the flag of a cell that is not opened.
     Move ToggleFlag(Cell cell);
-    // Opens the listed cells that are still closed (a flood's ring).
+    // Opens the cell when it is still closed (a cell of a flood's ring); false when it was not.
+    bool OpenCell(Cell cell);
+    // OpenCell for each listed cell.
     void OpenCells(const std::vector<Cell>& cells);
 
     // One hint: a random unflagged mine gets a flag; else a random wrong flag, else a random closed

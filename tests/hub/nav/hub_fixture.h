@@ -88,7 +88,9 @@ public:
     }
     void ShowRecoverGame(hub::GameType t) override { lines.push_back("Recover:" + std::string(fw::EnumToString(t))); }
     void ShowRestartGame(hub::GameType t) override { lines.push_back("RestartPrompt:" + std::string(fw::EnumToString(t))); }
-    void ShowGameFailed(hub::GameType, hub::GameDifficulty) override {}
+    void ShowGameFailed(hub::GameType t, hub::GameDifficulty d) override {
+        lines.push_back("Failed:" + std::string(fw::EnumToString(t)) + " " + std::string(fw::EnumToString(d)));
+    }
     void ShowConfirmQuit(hub::GameType) override {}
     void RemoveEffect() override { lines.push_back("RemoveEffect"); }
     void InitEffectPanel() override {}
