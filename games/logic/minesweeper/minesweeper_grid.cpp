@@ -166,8 +166,6 @@ void MinesweeperGrid::OnPointerUp(engine::PointerEventData& e) {
 
 void MinesweeperGrid::OnPointerExit(engine::PointerEventData& /*e*/) { _pressing = false; }
 
-void MinesweeperGrid::OnPointerMove(engine::PointerEventData& /*e*/) {}
-
 void MinesweeperGrid::Update() {
     if (!_pressing || engine::Time::TimeSinceStart() - _time <= kLongPressSeconds) return;
     _pressing = false;

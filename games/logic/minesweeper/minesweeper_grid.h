@@ -86,7 +86,6 @@ public:
     void OnPointerDown(engine::PointerEventData& e) override;
     void OnPointerUp(engine::PointerEventData& e) override;
     void OnPointerExit(engine::PointerEventData& e) override;
-    void OnPointerMove(engine::PointerEventData& e) override;
 
     // The source of the mine laying (the process-wide generator by default) and of the hints'
     // choices (the engine's source by default); tests script them.
