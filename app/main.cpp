@@ -9,6 +9,7 @@
 #include "framework/ui/ui_framework_types.h"
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
+#include "games/arcade/snake/snake_panel.h"
 #include "games/arcade/soundmemory/sound_memory_panel.h"
 #include "games/board/fourinrow/game_4_in_row_panel.h"
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
@@ -46,6 +47,7 @@ void CreateFirstScene() {
     games::fourinrow::RegisterFourInRow();
     games::minesweeper::RegisterMinesweeper();
     games::soundmemory::RegisterSoundMemory();
+    games::snake::RegisterSnake();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
