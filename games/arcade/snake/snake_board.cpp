@@ -197,6 +197,8 @@ void SnakeBoard::Show(const SnakeFrame& frame) {
         hub::AudioHelper::S().PlaySoundShoot(hub::Constants::SoundSnakeEat, 0.5f + 0.1f * static_cast<float>(_game.Combo()));
     }
     UpdateSnakeBody();
+    // On a machine whose frames are slower than a step every frame steps: the head follows too.
+    UpdateSnakeHeadAnim();
 }
 
 void SnakeBoard::UpdateSnakeHeadAnim() {

@@ -73,7 +73,10 @@ void SnakeGame::Tap(float dx, float dy) {
 
 float SnakeGame::HeadOffset() const {
     const float step = m_Settings.stepSeconds;
-    return step > 0 ? m_Time / step * CellSize - CellSize / 2.0f : 0;
+    if (step <= 0) return 0;
+    // Frames slower than a step carry more than a step's time; the head still stays by its cell.
+    constexpr float half = CellSize / 2.0f;
+    return std::clamp(m_Time / step * CellSize - half, -half, half);
 }
 
 SnakeFrame SnakeGame::Advance(float seconds, RandomDraw& random) {

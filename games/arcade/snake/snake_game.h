@@ -103,7 +103,8 @@ public:
     bool Over() const { return m_Over; }
 
     // The visible head's shift along the direction from its cell's centre, in canvas units: from
-    // half a cell behind (-32) to half a cell ahead (+32) over one step.
+    // half a cell behind (-32) to half a cell ahead (+32) over one step, and no further when more
+    // than a step's time has gathered.
     float HeadOffset() const;
 
     const SnakeSettings& Settings() const { return m_Settings; }

@@ -68,6 +68,16 @@ TEST_F(SnakeBoardTest, TheSnakeStartsOnItsDifficultysCellAndGrowsToTheHeadAndThr
     }
 }
 
+TEST_F(SnakeBoardTest, FramesSlowerThanAStepKeepTheHeadByItsCell) {
+    ASSERT_NE(Open(GameDifficulty::Hard), nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        m_Runtime.Step(0.3f);
+        EXPECT_EQ(Game().Head(), (SnakeCell{2 + i, 11})) << "one step a frame";
+        const engine::Vector3 head = CentreOf(Game().Head());
+        EXPECT_EQ(LocalOf(board->HeadTile()), (engine::Vector3{head.x + 32, head.y, 0}));
+    }
+}
+
 TEST_F(SnakeBoardTest, TapsTurnTheSnakeToTheSideOfTheHeadTheyFallOn) {
     ASSERT_NE(Open(), nullptr);
     Steps(3);

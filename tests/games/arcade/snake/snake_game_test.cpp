@@ -172,6 +172,7 @@ TEST(SnakeGameTest, APauseHoldsTheTimeAndTapsActAtTheFirstStepAfterIt) {
     game.Advance(0.6f, draw);
     EXPECT_EQ(game.Head(), (SnakeCell{2, 8}));
     EXPECT_NEAR(game.Time(), 0.375f, 1e-5f);
+    EXPECT_FLOAT_EQ(game.HeadOffset(), 32) << "no further than half a cell ahead";
     EXPECT_TRUE(game.Advance(0, draw).stepped);
     EXPECT_EQ(game.Head(), (SnakeCell{2, 7}));
 }
