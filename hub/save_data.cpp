@@ -97,18 +97,18 @@ void SaveData::HomeScrollViewCache(float position) { SetFloat(Constants::KEY_GAM
 
 // Block puzzle.
 int SaveData::GetBlockScore() { return GetInt(Constants::KEY_BLOCK_SCORE, 0); }
-void SaveData::UpdateBlockScore(int score) { SetInt(Constants::KEY_BLOCK_SCORE, score, false); }
+void SaveData::UpdateBlockScore(int score) { SetInt(Constants::KEY_BLOCK_SCORE, score, true); }
 int SaveData::GetBlockMaxScoreInAllTime(GameDifficulty d) { return GetInt(Key(Constants::KEY_BLOCK_ALL_TIME_MAX_SCORE, d), 0); }
 void SaveData::UpdateBlockMaxScoreInAllTime(GameDifficulty d, int score) {
-    UpdateBest(Key(Constants::KEY_BLOCK_ALL_TIME_MAX_SCORE, d), score, false);
+    UpdateBest(Key(Constants::KEY_BLOCK_ALL_TIME_MAX_SCORE, d), score, true);
 }
 int SaveData::GetBlockMaxScoreInWeek(GameDifficulty d) { return GetInt(WeekKey(Constants::KEY_BLOCK_WEEK_MAX_SCORE, d), 0); }
 void SaveData::UpdateBlockMaxScoreInWeek(GameDifficulty d, int score) {
-    UpdateBest(WeekKey(Constants::KEY_BLOCK_WEEK_MAX_SCORE, d), score, false);
+    UpdateBest(WeekKey(Constants::KEY_BLOCK_WEEK_MAX_SCORE, d), score, true);
 }
 int SaveData::GetBlockMaxScoreInToday(GameDifficulty d) { return GetInt(TodayKey(Constants::KEY_BLOCK_TODAY_MAX_SCORE, d), 0); }
 void SaveData::UpdateBlockMaxScoreInToday(GameDifficulty d, int score) {
-    UpdateBest(TodayKey(Constants::KEY_BLOCK_TODAY_MAX_SCORE, d), score, false);
+    UpdateBest(TodayKey(Constants::KEY_BLOCK_TODAY_MAX_SCORE, d), score, true);
 }
 std::string SaveData::BlockGameCacheKey(GameDifficulty d) { return Key(Constants::KEY_BLOCK_GAME_CACHE, d); }
 void SaveData::CleanBlockGameCache(GameDifficulty d) { WriteText(BlockGameCacheKey(d), "", false); }
@@ -238,18 +238,18 @@ void SaveData::CleanNumberPuzzleCache(GameDifficulty d) { Delete(NumberPuzzleCac
 
 // Snake.
 int SaveData::GetSnakeScore() { return GetInt(Constants::KEY_SNAKE_SCORE, 0); }
-void SaveData::UpdateSnakeScore(int score) { SetInt(Constants::KEY_SNAKE_SCORE, score, false); }
+void SaveData::UpdateSnakeScore(int score) { SetInt(Constants::KEY_SNAKE_SCORE, score, true); }
 int SaveData::GetSnakeMaxScoreInAllTime(GameDifficulty d) { return GetInt(Key(Constants::KEY_SNAKE_ALL_TIME_MAX_SCORE, d), 0); }
 void SaveData::UpdateSnakeMaxScoreInAllTime(GameDifficulty d, int score) {
-    UpdateBest(Key(Constants::KEY_SNAKE_ALL_TIME_MAX_SCORE, d), score, false);
+    UpdateBest(Key(Constants::KEY_SNAKE_ALL_TIME_MAX_SCORE, d), score, true);
 }
 int SaveData::GetSnakeMaxScoreInWeek(GameDifficulty d) { return GetInt(WeekKey(Constants::KEY_SNAKE_WEEK_MAX_SCORE, d), 0); }
 void SaveData::UpdateSnakeMaxScoreInWeek(GameDifficulty d, int score) {
-    UpdateBest(WeekKey(Constants::KEY_SNAKE_WEEK_MAX_SCORE, d), score, false);
+    UpdateBest(WeekKey(Constants::KEY_SNAKE_WEEK_MAX_SCORE, d), score, true);
 }
 int SaveData::GetSnakeMaxScoreInToday(GameDifficulty d) { return GetInt(TodayKey(Constants::KEY_SNAKE_TODAY_MAX_SCORE, d), 0); }
 void SaveData::UpdateSnakeMaxScoreInToday(GameDifficulty d, int score) {
-    UpdateBest(TodayKey(Constants::KEY_SNAKE_TODAY_MAX_SCORE, d), score, false);
+    UpdateBest(TodayKey(Constants::KEY_SNAKE_TODAY_MAX_SCORE, d), score, true);
 }
 
 // Solitaire.
@@ -258,28 +258,28 @@ void SaveData::ClearSolitaireGameCache(GameDifficulty d) { Delete(SolitaireGameC
 
 // Sound memory.
 int SaveData::GetSoundMemoryScore() { return GetInt(Constants::KEY_SOUND_MEMORY_SCORE, 0); }
-void SaveData::UpdateSoundMemoryScore(int score) { SetInt(Constants::KEY_SOUND_MEMORY_SCORE, score, false); }
+void SaveData::UpdateSoundMemoryScore(int score) { SetInt(Constants::KEY_SOUND_MEMORY_SCORE, score, true); }
 int SaveData::GetSoundMemoryMaxScoreInAllTime(GameDifficulty d) {
     return GetInt(Key(Constants::KEY_SOUND_MEMORY_ALL_TIME_MAX_SCORE, d), 0);
 }
 void SaveData::UpdateSoundMemoryMaxScoreInAllTime(GameDifficulty d, int score) {
-    UpdateBest(Key(Constants::KEY_SOUND_MEMORY_ALL_TIME_MAX_SCORE, d), score, false);
+    UpdateBest(Key(Constants::KEY_SOUND_MEMORY_ALL_TIME_MAX_SCORE, d), score, true);
 }
 int SaveData::GetSoundMemoryMaxScoreInWeek(GameDifficulty d) {
     return GetInt(WeekKey(Constants::KEY_SOUND_MEMORY_WEEK_MAX_SCORE, d), 0);
 }
 void SaveData::UpdateSoundMemoryMaxScoreInWeek(GameDifficulty d, int score) {
-    UpdateBest(WeekKey(Constants::KEY_SOUND_MEMORY_WEEK_MAX_SCORE, d), score, false);
+    UpdateBest(WeekKey(Constants::KEY_SOUND_MEMORY_WEEK_MAX_SCORE, d), score, true);
 }
 int SaveData::GetSoundMemoryMaxScoreInToday(GameDifficulty d) {
     return GetInt(TodayKey(Constants::KEY_SOUND_MEMORY_TODAY_MAX_SCORE, d), 0);
 }
 void SaveData::UpdateSoundMemoryMaxScoreInToday(GameDifficulty d, int score) {
-    UpdateBest(TodayKey(Constants::KEY_SOUND_MEMORY_TODAY_MAX_SCORE, d), score, false);
+    UpdateBest(TodayKey(Constants::KEY_SOUND_MEMORY_TODAY_MAX_SCORE, d), score, true);
 }
 void SaveData::UpdateSoundMemoryBestScores(GameDifficulty d) {
     UpdateBests(Constants::KEY_SOUND_MEMORY_SCORE, Constants::KEY_SOUND_MEMORY_ALL_TIME_MAX_SCORE,
-                Constants::KEY_SOUND_MEMORY_WEEK_MAX_SCORE, Constants::KEY_SOUND_MEMORY_TODAY_MAX_SCORE, d, false);
+                Constants::KEY_SOUND_MEMORY_WEEK_MAX_SCORE, Constants::KEY_SOUND_MEMORY_TODAY_MAX_SCORE, d, true);
 }
 
 // Sudoku.
@@ -305,28 +305,28 @@ void SaveData::SaveTwoDotsGameLevel(GameDifficulty d, int level) { SetInt(Key(Co
 
 // Fruit merging.
 int SaveData::GetWatermelonScore() { return GetInt(Constants::KEY_WATERMELON_SCORE, 0); }
-void SaveData::UpdateWatermelonScore(int score) { SetInt(Constants::KEY_WATERMELON_SCORE, score, false); }
+void SaveData::UpdateWatermelonScore(int score) { SetInt(Constants::KEY_WATERMELON_SCORE, score, true); }
 int SaveData::GetWatermelonMaxScoreInAllTime(GameDifficulty d) {
     return GetInt(Key(Constants::KEY_WATERMELON_ALL_TIME_MAX_SCORE, d), 0);
 }
 void SaveData::UpdateWatermelonMaxScoreInAllTime(GameDifficulty d, int score) {
-    UpdateBest(Key(Constants::KEY_WATERMELON_ALL_TIME_MAX_SCORE, d), score, false);
+    UpdateBest(Key(Constants::KEY_WATERMELON_ALL_TIME_MAX_SCORE, d), score, true);
 }
 int SaveData::GetWatermelonMaxScoreInWeek(GameDifficulty d) {
     return GetInt(WeekKey(Constants::KEY_WATERMELON_WEEK_MAX_SCORE, d), 0);
 }
 void SaveData::UpdateWatermelonMaxScoreInWeek(GameDifficulty d, int score) {
-    UpdateBest(WeekKey(Constants::KEY_WATERMELON_WEEK_MAX_SCORE, d), score, false);
+    UpdateBest(WeekKey(Constants::KEY_WATERMELON_WEEK_MAX_SCORE, d), score, true);
 }
 int SaveData::GetWatermelonMaxScoreInToday(GameDifficulty d) {
     return GetInt(TodayKey(Constants::KEY_WATERMELON_TODAY_MAX_SCORE, d), 0);
 }
 void SaveData::UpdateWatermelonMaxScoreInToday(GameDifficulty d, int score) {
-    UpdateBest(TodayKey(Constants::KEY_WATERMELON_TODAY_MAX_SCORE, d), score, false);
+    UpdateBest(TodayKey(Constants::KEY_WATERMELON_TODAY_MAX_SCORE, d), score, true);
 }
 void SaveData::UpdateWatermelonBestScores(GameDifficulty d) {
     UpdateBests(Constants::KEY_WATERMELON_SCORE, Constants::KEY_WATERMELON_ALL_TIME_MAX_SCORE,
-                Constants::KEY_WATERMELON_WEEK_MAX_SCORE, Constants::KEY_WATERMELON_TODAY_MAX_SCORE, d, false);
+                Constants::KEY_WATERMELON_WEEK_MAX_SCORE, Constants::KEY_WATERMELON_TODAY_MAX_SCORE, d, true);
 }
 std::string SaveData::WatermelonGameCacheKey(GameDifficulty d) { return Key(Constants::KEY_WATERMELON_GAME_CACHE, d); }
 void SaveData::CleanWatermelonGameCache(GameDifficulty d) { WriteText(WatermelonGameCacheKey(d), "", false); }

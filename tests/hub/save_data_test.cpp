@@ -50,7 +50,7 @@ struct IntRow {
 
 TEST_F(SaveDataTest, EveryNumberValueHasItsKeyDefaultAndFlushRule) {
     const std::vector<IntRow> rows = {
-        {"block_socre", 0, false, [] { return SaveData::GetBlockScore(); }, [](int v) { SaveData::UpdateBlockScore(v); }},
+        {"block_socre", 0, true, [] { return SaveData::GetBlockScore(); }, [](int v) { SaveData::UpdateBlockScore(v); }},
         {"checkers_hint_count", 1, true, [] { return SaveData::GetCheckersHintCount(); }, nullptr},
         {"chess_level_with_2", 1, true, [] { return SaveData::GetChessLevel(D::Medium); },
          [](int v) { SaveData::SaveChessLevel(D::Medium, v); }},
@@ -72,8 +72,8 @@ TEST_F(SaveDataTest, EveryNumberValueHasItsKeyDefaultAndFlushRule) {
         {"minesweeper_current_streak_count_with_3", 0, true,
          [] { return SaveData::GetMinesweeperCurrentStreakCount(D::Hard); },
          [](int v) { SaveData::UpdateMinesweeperCurrentStreakCount(D::Hard, v); }},
-        {"snake_socre", 0, false, [] { return SaveData::GetSnakeScore(); }, [](int v) { SaveData::UpdateSnakeScore(v); }},
-        {"sound_memory_socre", 0, false, [] { return SaveData::GetSoundMemoryScore(); },
+        {"snake_socre", 0, true, [] { return SaveData::GetSnakeScore(); }, [](int v) { SaveData::UpdateSnakeScore(v); }},
+        {"sound_memory_socre", 0, true, [] { return SaveData::GetSoundMemoryScore(); },
          [](int v) { SaveData::UpdateSoundMemoryScore(v); }},
         {"sudoku_max_streak_count_with_2", 0, true, [] { return SaveData::GetSudokuMaxStreakCount(D::Medium); },
          [](int v) { SaveData::UpdateSudokuMaxStreakCount(D::Medium, v); }},
@@ -81,7 +81,7 @@ TEST_F(SaveDataTest, EveryNumberValueHasItsKeyDefaultAndFlushRule) {
          [](int v) { SaveData::UpdateSudokuCurrentStreakCount(D::Medium, v); }},
         {"color_two_dots_with_2", 1, true, [] { return SaveData::GetTwoDotsGameLevel(D::Medium); },
          [](int v) { SaveData::SaveTwoDotsGameLevel(D::Medium, v); }},
-        {"watermelon_socre", 0, false, [] { return SaveData::GetWatermelonScore(); },
+        {"watermelon_socre", 0, true, [] { return SaveData::GetWatermelonScore(); },
          [](int v) { SaveData::UpdateWatermelonScore(v); }},
         {"water_sort_dots_with_3", 1, true, [] { return SaveData::GetWaterSortGameLevel(D::Hard); },
          [](int v) { SaveData::SaveWaterSortGameLevel(D::Hard, v); }},
@@ -126,11 +126,11 @@ struct BestRow {
 
 TEST_F(SaveDataTest, BestsUseTheirPeriodKeysAndOnlyGrow) {
     const std::vector<BestRow> rows = {
-        {"block_all_time_max_score_with_2", false, [] { return SaveData::GetBlockMaxScoreInAllTime(D::Medium); },
+        {"block_all_time_max_score_with_2", true, [] { return SaveData::GetBlockMaxScoreInAllTime(D::Medium); },
          [](int s) { SaveData::UpdateBlockMaxScoreInAllTime(D::Medium, s); }},
-        {"block_week_max_score_with_2_2024_53", false, [] { return SaveData::GetBlockMaxScoreInWeek(D::Medium); },
+        {"block_week_max_score_with_2_2024_53", true, [] { return SaveData::GetBlockMaxScoreInWeek(D::Medium); },
          [](int s) { SaveData::UpdateBlockMaxScoreInWeek(D::Medium, s); }},
-        {"block_today_max_score_with_2_2024-12-30", false, [] { return SaveData::GetBlockMaxScoreInToday(D::Medium); },
+        {"block_today_max_score_with_2_2024-12-30", true, [] { return SaveData::GetBlockMaxScoreInToday(D::Medium); },
          [](int s) { SaveData::UpdateBlockMaxScoreInToday(D::Medium, s); }},
         {"game_2048_all_time_max_score_with_0", true, [] { return SaveData::GetGame2048MaxScoreInAllTime(D::None); },
          [](int s) { SaveData::UpdateGame2048MaxScoreInAllTime(D::None, s); }},
@@ -146,24 +146,24 @@ TEST_F(SaveDataTest, BestsUseTheirPeriodKeysAndOnlyGrow) {
          [](int s) { SaveData::UpdateHiddenGhostsMaxScoreInWeek(D::Easy, s); }},
         {"game_hiddenghosts_today_max_score_with_1", true, [] { return SaveData::GetHiddenGhostsMaxScoreInToday(D::Easy); },
          [](int s) { SaveData::UpdateHiddenGhostsMaxScoreInToday(D::Easy, s); }},
-        {"snake_all_time_max_score_with_3", false, [] { return SaveData::GetSnakeMaxScoreInAllTime(D::Hard); },
+        {"snake_all_time_max_score_with_3", true, [] { return SaveData::GetSnakeMaxScoreInAllTime(D::Hard); },
          [](int s) { SaveData::UpdateSnakeMaxScoreInAllTime(D::Hard, s); }},
-        {"snake_week_max_score_with_3_2024_53", false, [] { return SaveData::GetSnakeMaxScoreInWeek(D::Hard); },
+        {"snake_week_max_score_with_3_2024_53", true, [] { return SaveData::GetSnakeMaxScoreInWeek(D::Hard); },
          [](int s) { SaveData::UpdateSnakeMaxScoreInWeek(D::Hard, s); }},
-        {"snake_today_max_score_with_3_2024-12-30", false, [] { return SaveData::GetSnakeMaxScoreInToday(D::Hard); },
+        {"snake_today_max_score_with_3_2024-12-30", true, [] { return SaveData::GetSnakeMaxScoreInToday(D::Hard); },
          [](int s) { SaveData::UpdateSnakeMaxScoreInToday(D::Hard, s); }},
-        {"sound_memory_all_time_max_score_with_1", false, [] { return SaveData::GetSoundMemoryMaxScoreInAllTime(D::Easy); },
+        {"sound_memory_all_time_max_score_with_1", true, [] { return SaveData::GetSoundMemoryMaxScoreInAllTime(D::Easy); },
          [](int s) { SaveData::UpdateSoundMemoryMaxScoreInAllTime(D::Easy, s); }},
-        {"sound_memory_week_max_score_with_1_2024_53", false, [] { return SaveData::GetSoundMemoryMaxScoreInWeek(D::Easy); },
+        {"sound_memory_week_max_score_with_1_2024_53", true, [] { return SaveData::GetSoundMemoryMaxScoreInWeek(D::Easy); },
          [](int s) { SaveData::UpdateSoundMemoryMaxScoreInWeek(D::Easy, s); }},
-        {"sound_memory_today_max_score_with_1_2024-12-30", false,
+        {"sound_memory_today_max_score_with_1_2024-12-30", true,
          [] { return SaveData::GetSoundMemoryMaxScoreInToday(D::Easy); },
          [](int s) { SaveData::UpdateSoundMemoryMaxScoreInToday(D::Easy, s); }},
-        {"watermelon_all_time_max_score_with_2", false, [] { return SaveData::GetWatermelonMaxScoreInAllTime(D::Medium); },
+        {"watermelon_all_time_max_score_with_2", true, [] { return SaveData::GetWatermelonMaxScoreInAllTime(D::Medium); },
          [](int s) { SaveData::UpdateWatermelonMaxScoreInAllTime(D::Medium, s); }},
-        {"watermelon_week_max_score_with_2_2024_53", false, [] { return SaveData::GetWatermelonMaxScoreInWeek(D::Medium); },
+        {"watermelon_week_max_score_with_2_2024_53", true, [] { return SaveData::GetWatermelonMaxScoreInWeek(D::Medium); },
          [](int s) { SaveData::UpdateWatermelonMaxScoreInWeek(D::Medium, s); }},
-        {"watermelon_today_max_score_with_2_2024-12-30", false,
+        {"watermelon_today_max_score_with_2_2024-12-30", true,
          [] { return SaveData::GetWatermelonMaxScoreInToday(D::Medium); },
          [](int s) { SaveData::UpdateWatermelonMaxScoreInToday(D::Medium, s); }},
     };
@@ -182,13 +182,6 @@ TEST_F(SaveDataTest, BestsUseTheirPeriodKeysAndOnlyGrow) {
     }
 }
 
-TEST_F(SaveDataTest, UnflushedBestsReachTheDiskWithTheNextFlushByAnyone) {
-    SaveData::UpdateSnakeMaxScoreInAllTime(D::Easy, 9);
-    EXPECT_FALSE(OnDisk("snake_all_time_max_score_with_1"));
-    SaveData::DarkMode(true);
-    EXPECT_TRUE(OnDisk("snake_all_time_max_score_with_1"));
-}
-
 TEST_F(SaveDataTest, ScoreUpdatesRaiseOnlyTheBestsTheLastScoreBeats) {
     fw::CSecurePrefs::SetInt("game_2048_all_time_max_score_with_2", 12, true);
     fw::CSecurePrefs::SetInt("game_2048_today_max_score_with_2_2024-12-30", 5, true);
@@ -204,7 +197,7 @@ TEST_F(SaveDataTest, ScoreUpdatesRaiseOnlyTheBestsTheLastScoreBeats) {
     SaveData::UpdateSoundMemoryBestScores(D::Easy);
     EXPECT_EQ(StoredInt("watermelon_week_max_score_with_3_2024_53"), 3);
     EXPECT_EQ(StoredInt("sound_memory_today_max_score_with_1_2024-12-30"), 4);
-    EXPECT_FALSE(OnDisk("watermelon_all_time_max_score_with_3"));
+    EXPECT_TRUE(OnDisk("watermelon_all_time_max_score_with_3"));  // records are flushed as written
     SaveData::UpdateGame2048Score(0);
     SaveData::UpdateGame2048BestScores(D::Easy);  // a last score of 0 stores no best
     EXPECT_FALSE(fw::CSecurePrefs::HasKey("game_2048_all_time_max_score_with_1"));
