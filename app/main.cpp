@@ -17,6 +17,7 @@
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
 #include "games/logic/game2048/game2048_panel.h"
 #include "games/logic/minesweeper/minesweeper_panel.h"
+#include "games/logic/numberpuzzle/number_puzzle_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
@@ -48,6 +49,7 @@ void CreateFirstScene() {
     games::minesweeper::RegisterMinesweeper();
     games::soundmemory::RegisterSoundMemory();
     games::snake::RegisterSnake();
+    games::numberpuzzle::RegisterNumberPuzzle();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
