@@ -10,16 +10,12 @@
 #include "framework/runtime/pools/scene_object_pool_mgr.h"
 #include "framework/ui/panel_arg.h"
 #include "framework/ui/panel_template_source.h"
+#include "hub/base/panel_view.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
 
 namespace hub {
-namespace {
-
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-}  // namespace
 
 const engine::TypeInfo& SubGameBasePanel::StaticType() {
     static const engine::TypeInfo info =

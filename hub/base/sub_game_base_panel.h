@@ -69,7 +69,11 @@ public:
     // the page's loader). The pool's template is a dormant copy under an inactive child of this
     // panel, so it goes with the panel; the panel removes the pool when it closes (keeping the
     // template is enough). A template that does not load logs an error and adds nothing: false.
-    bool AddTemplatePool(std::string_view poolName, std::string_view templateName, int maxCount, int initCount);
+    // By default the pool keeps up to kPoolCache copies and makes kPoolPrepared at once.
+    static constexpr int kPoolCache = 100;
+    static constexpr int kPoolPrepared = 10;
+    bool AddTemplatePool(std::string_view poolName, std::string_view templateName, int maxCount = kPoolCache,
+                         int initCount = kPoolPrepared);
 
 protected:
     void OnUIInit() override { fw::AbstractPanel::OnUIInit(); }

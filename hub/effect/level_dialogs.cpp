@@ -53,10 +53,14 @@ void NextPuzzle::PlayEntry() {
         fw::TweenKit::DoFade(*background, kBackgroundAlpha, kEntrySeconds);
     }
     if (circle) {
-        circle->SetColor({1, 1, 1, 0});
+        SetAlpha(*circle, 0);
         fw::TweenKit::DoFade(*circle, kCircleAlpha, kEntrySeconds);
     }
-    if (title) fw::TweenKit::DoLocalMoveFromTo(*title, {kTitleTravel, 0, 0}, {0, 0, 0}, kEntrySeconds);
+    if (title) {
+        // The title comes in from the right to its place in the layout, over the circle.
+        if (!_titleRest) _titleRest = title->LocalPosition();
+        fw::TweenKit::DoLocalMoveFromTo(*title, *_titleRest + engine::Vector3{kTitleTravel, 0, 0}, *_titleRest, kEntrySeconds);
+    }
     if (stars.empty()) return;
     // A uniform in-place shuffle of the star order, drawn afresh at each showing.
     std::vector<std::size_t> order(stars.size());

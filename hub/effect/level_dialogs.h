@@ -6,10 +6,12 @@
 //   PassedPuzzle: every level of the difficulty is passed. Back sends PassedPuzzle and hides it.
 // Main thread only.
 
+#include <optional>
 #include <vector>
 
 #include "engine/async/task.h"
 #include "engine/core/field_table.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "hub/effect/effect_card.h"
 #include "hub/game_difficulty.h"
@@ -48,6 +50,8 @@ public:
 private:
     void PlayEntry();
     engine::Task<> WaitAndLeave();
+
+    std::optional<engine::Vector3> _titleRest;  // the title's place in the layout, read at the first showing
 };
 
 class PassedPuzzle : public EffectCard {

@@ -5,6 +5,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/field_table.h"
 #include "framework/ui/ui_bind_table.h"
+#include "hub/base/panel_view.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
@@ -12,11 +13,8 @@
 namespace games::tictactoe {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->Owner().SetActive(on);
-}
+using hub::Bus;
+using hub::Show;
 
 void SetScore(fw::MyTMP* label, int value) {
     if (label) label->SetText(std::to_string(value));

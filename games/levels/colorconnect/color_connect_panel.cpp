@@ -14,6 +14,7 @@
 #include "framework/util/color_helper.h"
 #include "framework/util/text_case.h"
 #include "games/levels/colorconnect/color_connect_how_to_play.h"
+#include "hub/base/panel_view.h"
 #include "hub/game_event.h"
 #include "hub/home/home_panel.h"
 #include "hub/nav/game_helper.h"
@@ -23,14 +24,8 @@
 namespace games::colorconnect {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->Owner().SetActive(on);
-}
-
-constexpr int kPoolCache = 100;
-constexpr int kPoolPrepared = 10;
+using hub::Bus;
+using hub::Show;
 
 // The dots, links and tip dots, and the backgrounds of linked cells, by colour id.
 constexpr std::array<std::string_view, 12> kNodeColors{"#00D8FF", "#E337FF", "#86F000", "#FF3333", "#FFF200", "#2777FF",
@@ -109,8 +104,8 @@ bool ColorConnectPanel::AutoUIInit() {
 
 void ColorConnectPanel::OnUIInit() {
     hub::SubGameBasePanel::OnUIInit();
-    AddTemplatePool(ColorConnectGrid::kCellPool, kCellTemplate, kPoolCache, kPoolPrepared);
-    AddTemplatePool(ColorConnectGrid::kBgPool, kBgTemplate, kPoolCache, kPoolPrepared);
+    AddTemplatePool(ColorConnectGrid::kCellPool, kCellTemplate);
+    AddTemplatePool(ColorConnectGrid::kBgPool, kBgTemplate);
     InitColors();
 }
 
@@ -151,30 +146,11 @@ void ColorConnectPanel::ShowTitle() {
 void ColorConnectPanel::InitView() {
     ShowTitle();
     if (fw::MyTMP* text = DescText.Get()) text->SetText(fw::I18NMgr::S().GetCurrentLanguageStr(fw::LanguageDefine::Gamepage_Tips_ColorConnect));
-    fw::MyTMP* label = Difficulty.Get();
-    if (!label) return;
-    switch (difficulty) {
-        case hub::GameDifficulty::Easy:
-            label->SetText(fw::I18NMgr::S().GetCurrentLanguageStr(fw::LanguageDefine::Gamepage_Easy));
-            label->SetColor(easy);
-            break;
-        case hub::GameDifficulty::Medium:
-            label->SetText(fw::I18NMgr::S().GetCurrentLanguageStr(fw::LanguageDefine::Gamepage_Medium));
-            label->SetColor(medium);
-            break;
-        case hub::GameDifficulty::Hard:
-            label->SetText(fw::I18NMgr::S().GetCurrentLanguageStr(fw::LanguageDefine::Gamepage_Hard));
-            label->SetColor(hard);
-            break;
-        default: break;
-    }
+    hub::ShowDifficulty(Difficulty.Get(), difficulty, {easy, medium, hard});
 }
 
 void ColorConnectPanel::UpdateHint() {
-    const int count = hub::SaveData::GetColorConnectHintCount();
-    Show(Ads.Get(), count < 1);
-    Show(Count.Get(), count >= 1);
-    if (fw::MyTMP* label = HintCount.Get(); label && count >= 1) label->SetText(std::to_string(count));
+    hub::ShowHintCount(hub::SaveData::GetColorConnectHintCount(), Ads.Get(), Count.Get(), HintCount.Get());
 }
 
 // ---- Levels ----

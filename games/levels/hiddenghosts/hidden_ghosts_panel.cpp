@@ -12,6 +12,7 @@
 #include "framework/ui/ui_bind_table.h"
 #include "framework/util/text_case.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_how_to_play.h"
+#include "hub/base/panel_view.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
@@ -20,14 +21,8 @@
 namespace games::hiddenghosts {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->Owner().SetActive(on);
-}
-
-constexpr int kPoolCache = 100;
-constexpr int kPoolPrepared = 10;
+using hub::Bus;
+using hub::Show;
 
 }  // namespace
 
@@ -78,7 +73,7 @@ bool HiddenGhostsPanel::AutoUIInit() {
 
 void HiddenGhostsPanel::OnUIInit() {
     hub::SubGameBasePanel::OnUIInit();
-    AddTemplatePool(HiddenghostsGrid::kPoolName, kNodeTemplate, kPoolCache, kPoolPrepared);
+    AddTemplatePool(HiddenghostsGrid::kPoolName, kNodeTemplate);
 }
 
 void HiddenGhostsPanel::OnPanelOpen(const fw::PanelArgs& args) {

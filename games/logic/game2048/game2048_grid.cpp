@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
@@ -89,6 +90,7 @@ NumberMap Game2048Grid::GetCellNumberMap() const {
 void Game2048Grid::Reset() {
     NewGameToken();
     _moving = false;
+    _undoWhenSettled = false;
     _game = Game2048Game(_difficulty);
 }
 
@@ -96,6 +98,7 @@ void Game2048Grid::StartGame() {
     NewGameToken();
     Recycle();
     _moving = false;
+    _undoWhenSettled = false;
     _gameFinished = false;
     _handlerMove = false;
     _items.clear();
@@ -158,6 +161,20 @@ bool Game2048Grid::Undo() {
     ScoreChanged.Invoke(_game.GetScore());
     PlaySound(hub::Constants::Sound2048Undo);
     return true;
+}
+
+void Game2048Grid::UndoWhenSettled() {
+    if (_moving) {
+        _undoWhenSettled = true;
+        return;
+    }
+    Undo();
+}
+
+void Game2048Grid::Settle() {
+    _moving = false;
+    if (!std::exchange(_undoWhenSettled, false)) return;
+    Undo();
 }
 
 int Game2048Grid::GetMoveDirection(engine::Vector2 delta) {
@@ -236,12 +253,12 @@ engine::Task<> Game2048Grid::PlayMergeSound(engine::CancellationToken token) {
 
 engine::Task<> Game2048Grid::DelayToRefreshNextItem(int steps, engine::CancellationToken token) {
     if (steps < 1) {
-        _moving = false;
+        Settle();
         co_return;
     }
     co_await engine::Delay(static_cast<float>(steps) * Game2048Cell::kStepSeconds + kNewTileDelay, token);
     RefreshNextItem();
-    if (!_gameFinished) _moving = false;
+    if (!_gameFinished) Settle();
 }
 
 void Game2048Grid::RefreshNextItem() {

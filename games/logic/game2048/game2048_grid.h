@@ -67,6 +67,9 @@ public:
     // Back to the board before the last move; false (nothing done) without a record or while a
     // move plays.
     bool Undo();
+    // Undo now, or once the move that plays has settled (a rewarded undo paid out mid-move); a
+    // new game drops a waiting one.
+    void UndoWhenSettled();
     bool CanUndo() const { return _game.CanUndo() && !_moving; }
     bool IsMoving() const { return _moving; }
 
@@ -103,6 +106,7 @@ private:
     engine::Task<> DelayToRefreshNextItem(int steps, engine::CancellationToken token);
     engine::Task<> PlayMergeSound(engine::CancellationToken token);
     void RefreshNextItem();
+    void Settle();
     void DoGameOver();
     engine::Task<> GameOverRoutine(engine::CancellationToken token);
 
@@ -113,6 +117,7 @@ private:
     hub::GameDifficulty _difficulty = hub::GameDifficulty::Easy;
     bool _moving = false;
     bool _gameFinished = false;
+    bool _undoWhenSettled = false;
     Game2048Game _game;
     std::unique_ptr<RandomDraw> _random;
     engine::CancellationTokenSource _gameSteps;  // cancelled by the next game

@@ -13,6 +13,7 @@
 #include "framework/ui/panel_template_source.h"
 #include "framework/ui/ui_bind_table.h"
 #include "games/logic/game2048/game2048_helper.h"
+#include "hub/base/panel_view.h"
 #include "hub/constants.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
@@ -22,11 +23,8 @@
 namespace games::game2048 {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->Owner().SetActive(on);
-}
+using hub::Bus;
+using hub::Show;
 
 constexpr void (Game2048Panel::*kShowScore)(int) = &Game2048Panel::UpdateScore;
 
@@ -211,7 +209,7 @@ void Game2048Panel::OnUndoClick() {
 
 void Game2048Panel::OnRewardEarned(int type) {
     hub::SubGameBasePanel::OnRewardEarned(type);
-    if (Game2048Grid* grid = Grid_Game2048Grid.Get()) grid->Undo();
+    if (Game2048Grid* grid = Grid_Game2048Grid.Get()) grid->UndoWhenSettled();
     hub::Links().LogEvent("Number_Gamepage_Undo_Reward_Show");
 }
 

@@ -9,7 +9,8 @@
 //
 // Undo: one free undo per difficulty (stored), then one per rewarded advertisement; without a
 // record a fixed English toast says why nothing happens. Undo and Back do nothing while a move
-// plays. Built anew at each opening; main thread only.
+// plays; an advertisement's undo paid out meanwhile applies once the move has settled. Built
+// anew at each opening; main thread only.
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"

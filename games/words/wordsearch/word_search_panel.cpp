@@ -26,6 +26,7 @@
 #include "games/words/wordsearch/search_word_overview_text.h"
 #include "games/words/wordsearch/word_search_configs.h"
 #include "games/words/wordsearch/word_search_how_to_play.h"
+#include "hub/base/panel_view.h"
 #include "hub/game_event.h"
 #include "hub/home/home_panel.h"
 #include "hub/nav/game_helper.h"
@@ -36,11 +37,8 @@
 namespace games::wordsearch {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->Owner().SetActive(on);
-}
+using hub::Bus;
+using hub::Show;
 
 }  // namespace
 
@@ -145,30 +143,11 @@ void WordSearchPanel::LeaveForMissingLevel(const std::string& why) {
 }
 
 void WordSearchPanel::InitView() {
-    fw::MyTMP* label = Difficulty.Get();
-    if (!label) return;
-    switch (difficulty) {
-    case hub::GameDifficulty::Easy:
-        label->SetText(fw::I18NMgr::S().GetCurrentLanguageStr(fw::LanguageDefine::Gamepage_Easy));
-        label->SetColor(easy);
-        break;
-    case hub::GameDifficulty::Medium:
-        label->SetText(fw::I18NMgr::S().GetCurrentLanguageStr(fw::LanguageDefine::Gamepage_Medium));
-        label->SetColor(medium);
-        break;
-    case hub::GameDifficulty::Hard:
-        label->SetText(fw::I18NMgr::S().GetCurrentLanguageStr(fw::LanguageDefine::Gamepage_Hard));
-        label->SetColor(hard);
-        break;
-    default: break;
-    }
+    hub::ShowDifficulty(Difficulty.Get(), difficulty, {easy, medium, hard});
 }
 
 void WordSearchPanel::UpdateHint() {
-    const int count = hub::SaveData::GetWordSearchHintCount();
-    Show(Ads.Get(), count < 1);
-    Show(Count.Get(), count >= 1);
-    if (fw::MyTMP* label = HintCount.Get(); label && count >= 1) label->SetText(std::to_string(count));
+    hub::ShowHintCount(hub::SaveData::GetWordSearchHintCount(), Ads.Get(), Count.Get(), HintCount.Get());
 }
 
 void WordSearchPanel::CreateGame() {

@@ -144,6 +144,25 @@ TEST_F(EffectPanelTest, BannerHidesWhenItsBackgroundHasFadedOut) {
     EXPECT_TRUE(Visible(m_Panel).empty());
 }
 
+TEST_F(EffectPanelTest, BannerTitleComesToRestAtItsPlaceOverTheCircleAtEachShowing) {
+    hub::NextPuzzle& banner = *m_Panel.NextPuzzle_NextPuzzle;
+    const engine::Vector3 rest = banner.title->LocalPosition();
+    const engine::Color disc = banner.circle->GetColor();
+    for (int showing = 0; showing < 2; ++showing) {
+        banner.ShowNextPuzzle(GameType::WaterSort);
+        Run(0.5f);
+        EXPECT_GT(banner.title->LocalPosition().x, rest.x + 1) << "still coming in, showing " << showing;
+        Run(0.7f);
+        EXPECT_NEAR(banner.title->LocalPosition().x, rest.x, 1e-3f) << showing;
+        EXPECT_NEAR(banner.title->LocalPosition().y, rest.y, 1e-3f) << showing;
+        const engine::Color c = banner.circle->GetColor();
+        EXPECT_EQ((engine::Color{c.r, c.g, c.b, 1}), (engine::Color{disc.r, disc.g, disc.b, 1})) << "the circle keeps its colour";
+        EXPECT_NEAR(c.a, hub::NextPuzzle::kCircleAlpha, 1e-3f);
+        Run(1.0f);
+        EXPECT_TRUE(Visible(m_Panel).empty());
+    }
+}
+
 TEST_F(EffectPanelTest, WithFourStarsTheLastLightsAtNineTenths) {
     hub::NextPuzzle& banner = *m_Panel.NextPuzzle_NextPuzzle;
     banner.stars.clear();

@@ -173,6 +173,33 @@ TEST_F(Game2048PanelTest, ARewardEarnedAfterTheEndUndoesNothing) {
     EXPECT_EQ(Text(grid->GetGame().GetMap()), Text(played));
 }
 
+TEST_F(Game2048PanelTest, ARewardPaidOutMidMoveUndoesThatMoveOnceItSettles) {
+    ASSERT_NE(Open(), nullptr);
+    Load(kFarPair, 0, {0.9f, 0.9f}, {0, 0});
+    grid->DoMove(MOVE_LEFT);
+    Advance(0.5f);
+    const NumberMap first = grid->GetGame().GetMap();
+    grid->DoMove(MOVE_RIGHT);
+    ASSERT_TRUE(grid->IsMoving());
+    Bus().Send(hub::GameEvent::RewardEarned, hub::GameType::Game2048);
+    EXPECT_TRUE(Logged("Event:Number_Gamepage_Undo_Reward_Show"));
+    EXPECT_NE(Text(grid->GetGame().GetMap()), Text(first));  // nothing undone mid-move
+    Advance(0.5f);  // the move's tile lands, then the undo takes it and the move back
+    EXPECT_FALSE(grid->IsMoving());
+    EXPECT_EQ(Text(grid->GetGame().GetMap()), Text(first));
+    EXPECT_EQ(Text(Shown()), Text(first));
+    EXPECT_FALSE(grid->GetGame().GetRecord().has_value());
+
+    // A new game drops an undo still waiting for its move.
+    grid->DoMove(MOVE_RIGHT);
+    ASSERT_TRUE(grid->IsMoving());
+    Bus().Send(hub::GameEvent::RewardEarned, hub::GameType::Game2048);
+    Load(kFarPair, 0, {0.9f}, {0});
+    grid->DoMove(MOVE_LEFT);
+    Advance(0.5f);
+    EXPECT_EQ(Text(Shown()), Text(Rows({{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {4, 2, 0, 0}}})));
+}
+
 TEST_F(Game2048PanelTest, ResetAlwaysAsksAndRestartStartsANewGame) {
     ASSERT_NE(Open(), nullptr);
     m_Lines.clear();
