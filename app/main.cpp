@@ -18,6 +18,7 @@
 #include "games/logic/game2048/game2048_panel.h"
 #include "games/logic/minesweeper/minesweeper_panel.h"
 #include "games/logic/numberpuzzle/number_puzzle_panel.h"
+#include "games/versus/memory/memory_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
@@ -50,6 +51,7 @@ void CreateFirstScene() {
     games::soundmemory::RegisterSoundMemory();
     games::snake::RegisterSnake();
     games::numberpuzzle::RegisterNumberPuzzle();
+    games::memory::RegisterMemory();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
