@@ -7,7 +7,7 @@
 // settled turn; the computer's choice is MemoryBot's.
 //
 // Timings (seconds of scaled time): the deal waits 0.1 s, moves the cards out 0.05 s apart (0.15 s
-// each) and opens for taps 0.1 s after the last; a first card 0.25 s; a second card 0.6 s, then a
+// each) and opens for taps as the last move ends; a first card 0.25 s; a second card 0.6 s, then a
 // pair's flight (0.3 + 0.6 s, the score, 0.6 s) or both cards closed and the turn passed 0.25 s
 // later; the computer waits 0.5 to 0.6 s before each of its cards.
 //
