@@ -15,7 +15,8 @@ game_packages=(
 )
 # Only the tests and benchmarks: the test frameworks, the outside referee programs that the
 # games' rules are checked against (found on PATH or in /usr/games, tests/support/referee.h), and
-# SCOWL, one of the word lists the dictionary generator's check reads.
+# SCOWL, one of the word lists the dictionary generator's check reads, and hunspell with the
+# dictionaries that the word-search levels' words are spelt against.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zip
   stockfish qqwing
@@ -23,6 +24,7 @@ test_packages=(
   # The launch and soak scripts of bench/: a private X server, the launch probe's DAMAGE
   # extension, the peer program and the heap measure.
   xvfb libxdamage-dev sgt-puzzles heaptrack
+  hunspell hunspell-en-us hunspell-es hunspell-pt-pt hunspell-pt-br
 )
 
 packages=("${game_packages[@]}")

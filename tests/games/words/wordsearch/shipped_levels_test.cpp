@@ -1,4 +1,4 @@
-// The starter levels as shipped, in every language and difficulty: each reads, has one level per
+// The levels as shipped, in every language and difficulty: each reads, has one level per
 // number up to the game list's count, holds a grid the board can play, and is solved here the way a
 // player solves it: every word once on one of the eight lines, its list fitting at a readable size.
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST(WordSearchShippedLevels, EveryStarterLevelIsWellFormedAndSolvable) {
     const WordMeasure width = SearchWordAnswerBoard::MeasureWith(measure);
     for (const char* difficulty : {"easy", "medium", "hard"}) {
         const int count = ListedCount(difficulty);
-        EXPECT_EQ(count, 3) << difficulty;
+        EXPECT_EQ(count, 100) << difficulty;
         for (const char* language : {"en", "es", "pt"}) {
             const std::string name = std::string("search_") + difficulty + "_" + language;
             SCOPED_TRACE(name);
