@@ -16,11 +16,12 @@ game_packages=(
 # Only the tests and benchmarks: the test frameworks, the outside referee programs that the
 # games' rules are checked against (found on PATH or in /usr/games, tests/support/referee.h), and
 # SCOWL, one of the word lists the dictionary generator's check reads, and hunspell with the
-# dictionaries that the word-search levels' words are spelt against.
+# dictionaries that the word-search levels' words are spelt against, and the Spanish and
+# Portuguese word lists that the answer-list generator's check reads (with SCOWL).
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zip
   stockfish qqwing
-  scowl
+  scowl wspanish wportuguese
   # The launch and soak scripts of bench/: a private X server, the launch probe's DAMAGE
   # extension, the peer program and the heap measure.
   xvfb libxdamage-dev sgt-puzzles heaptrack
