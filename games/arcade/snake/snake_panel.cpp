@@ -12,6 +12,7 @@
 #include "framework/ui/tween_kit.h"
 #include "framework/ui/ui_bind_table.h"
 #include "games/arcade/snake/snake_helper.h"
+#include "hub/base/panel_view.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
@@ -20,10 +21,8 @@
 namespace games::snake {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
+using hub::Bus;
 
-constexpr int kPoolCache = 100;
-constexpr int kPoolPrepared = 10;
 constexpr float kRippleDelays[] = {0, 0.4f, 0.8f};
 // The pause button's label: the pause sign while the snake runs, the play sign while it waits.
 constexpr const char* kPauseSign = "II";
@@ -69,7 +68,7 @@ bool SnakePanel::AutoUIInit() {
 
 void SnakePanel::OnUIInit() {
     hub::SubGameBasePanel::OnUIInit();
-    AddTemplatePool(games::snake::SnakeBoard::kPoolName, kTileTemplate, kPoolCache, kPoolPrepared);
+    AddTemplatePool(games::snake::SnakeBoard::kPoolName, kTileTemplate);
 }
 
 void SnakePanel::OnPanelOpen(const fw::PanelArgs& args) {

@@ -13,6 +13,7 @@
 #include "framework/ui/tween_kit.h"
 #include "framework/ui/ui_bind_table.h"
 #include "framework/util/text_case.h"
+#include "hub/base/panel_view.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
@@ -21,7 +22,7 @@
 namespace games::soundmemory {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
+using hub::Bus;
 
 void SetText(fw::MyTMP* label, const std::string& text) {
     if (label) label->SetText(text);

@@ -12,6 +12,7 @@
 #include "framework/runtime/pools/scene_object_pool_mgr.h"
 #include "framework/ui/panel_template_source.h"
 #include "framework/ui/ui_bind_table.h"
+#include "hub/base/panel_view.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
@@ -19,11 +20,8 @@
 namespace games::fourinrow {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->Owner().SetActive(on);
-}
+using hub::Bus;
+using hub::Show;
 
 // The pool keeps at most this many idle discs and makes this many at once.
 constexpr int kPoolMax = 100;

@@ -10,6 +10,7 @@
 #include "framework/runtime/i18n_mgr.h"
 #include "framework/runtime/pools/scene_object_pool_mgr.h"
 #include "framework/ui/ui_bind_table.h"
+#include "hub/base/panel_view.h"
 #include "hub/effect/effect_links.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
@@ -20,16 +21,8 @@
 namespace games::minesweeper {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->Owner().SetActive(on);
-}
-
-// The pool keeps this many copies and makes this many at once.
-constexpr int kPoolMax = 100, kPoolInit = 10;
-
-using Handler = void (MinesweeperPanel::*)(int, fw::EventParams);
+using hub::Bus;
+using hub::Show;
 
 }  // namespace
 
@@ -75,7 +68,7 @@ bool MinesweeperPanel::AutoUIInit() {
 
 void MinesweeperPanel::OnUIInit() {
     hub::SubGameBasePanel::OnUIInit();
-    if (!AddTemplatePool(MinesweeperGrid::kPoolName, kItemTemplate, kPoolMax, kPoolInit)) {
+    if (!AddTemplatePool(MinesweeperGrid::kPoolName, kItemTemplate)) {
         engine::log::Error("MinesweeperPanel: no template \"{}\": the board stays empty", kItemTemplate);
     }
 }
@@ -107,6 +100,20 @@ void MinesweeperPanel::InitGame() {
     }
 }
 
+// The game events the page listens to while it is open.
+std::span<const MinesweeperPanel::GameEventHandler> MinesweeperPanel::GameEvents() {
+    static constexpr GameEventHandler kEvents[] = {
+        {hub::GameEvent::GameFailed, &MinesweeperPanel::OnGameFailedEvent},
+        {hub::GameEvent::PlayNext, &MinesweeperPanel::OnPlayNextEvent},
+        {hub::GameEvent::ToHome, &MinesweeperPanel::OnToHomeEvent},
+        {hub::GameEvent::ReviewGame, &MinesweeperPanel::OnReviewGameEvent},
+        {hub::GameEvent::ReStart, &MinesweeperPanel::OnRestartGameEvent},
+        {hub::GameEvent::ContinueGame, &MinesweeperPanel::OnContinueGameEvent},
+        {hub::GameEvent::NewPuzzle, &MinesweeperPanel::OnNewPuzzleEvent},
+    };
+    return kEvents;
+}
+
 void MinesweeperPanel::InitEvents() {
     if (fw::MyButton* b = Back.Get()) b->onClick.AddUnique(engine::BindDelegate<void()>(this, &MinesweeperPanel::OnBackClick));
     if (fw::MyButton* b = Reset.Get()) b->onClick.AddUnique(engine::BindDelegate<void()>(this, &MinesweeperPanel::OnResetClick));
@@ -119,16 +126,7 @@ void MinesweeperPanel::InitEvents() {
     if (MinesweeperSwitch* modes = MinesweeperSwitch_MinesweeperSwitch.Get()) {
         modes->OnSwitchChange.AddUnique(engine::BindDelegate<void(bool)>(this, &MinesweeperPanel::OnSwitchChange));
     }
-    const std::pair<hub::GameEvent, Handler> events[] = {
-        {hub::GameEvent::GameFailed, &MinesweeperPanel::OnGameFailedEvent},
-        {hub::GameEvent::PlayNext, &MinesweeperPanel::OnPlayNextEvent},
-        {hub::GameEvent::ToHome, &MinesweeperPanel::OnToHomeEvent},
-        {hub::GameEvent::ReviewGame, &MinesweeperPanel::OnReviewGameEvent},
-        {hub::GameEvent::ReStart, &MinesweeperPanel::OnRestartGameEvent},
-        {hub::GameEvent::ContinueGame, &MinesweeperPanel::OnContinueGameEvent},
-        {hub::GameEvent::NewPuzzle, &MinesweeperPanel::OnNewPuzzleEvent},
-    };
-    for (const auto& [key, handler] : events) Bus().Register(key, fw::OnEvent::Bind(this, handler));
+    for (const auto& [key, handler] : GameEvents()) Bus().Register(key, fw::OnEvent::Bind(this, handler));
 }
 
 void MinesweeperPanel::RemoveEvents() {
@@ -141,16 +139,7 @@ void MinesweeperPanel::RemoveEvents() {
     if (MinesweeperSwitch* modes = MinesweeperSwitch_MinesweeperSwitch.Get()) {
         modes->OnSwitchChange.Remove(engine::BindDelegate<void(bool)>(this, &MinesweeperPanel::OnSwitchChange));
     }
-    const std::pair<hub::GameEvent, Handler> events[] = {
-        {hub::GameEvent::GameFailed, &MinesweeperPanel::OnGameFailedEvent},
-        {hub::GameEvent::PlayNext, &MinesweeperPanel::OnPlayNextEvent},
-        {hub::GameEvent::ToHome, &MinesweeperPanel::OnToHomeEvent},
-        {hub::GameEvent::ReviewGame, &MinesweeperPanel::OnReviewGameEvent},
-        {hub::GameEvent::ReStart, &MinesweeperPanel::OnRestartGameEvent},
-        {hub::GameEvent::ContinueGame, &MinesweeperPanel::OnContinueGameEvent},
-        {hub::GameEvent::NewPuzzle, &MinesweeperPanel::OnNewPuzzleEvent},
-    };
-    for (const auto& [key, handler] : events) Bus().UnRegister(key, fw::OnEvent::Bind(this, handler));
+    for (const auto& [key, handler] : GameEvents()) Bus().UnRegister(key, fw::OnEvent::Bind(this, handler));
 }
 
 void MinesweeperPanel::CreateGame() {

@@ -13,6 +13,9 @@
 // per rewarded advertisement; the button is off until a cell is opened or flagged. Built anew at
 // each opening; main thread only.
 
+#include <span>
+#include <utility>
+
 #include "engine/core/ref.h"
 #include "engine/render/material.h"
 #include "engine/ui/image.h"
@@ -23,6 +26,7 @@
 #include "games/logic/minesweeper/minesweeper_grid.h"
 #include "games/logic/minesweeper/minesweeper_switch.h"
 #include "hub/base/sub_game_base_panel.h"
+#include "hub/game_event.h"
 
 namespace games::minesweeper {
 
@@ -76,6 +80,8 @@ protected:
     void OnRewardEarned(int type) override;
 
 private:
+    using GameEventHandler = std::pair<hub::GameEvent, void (MinesweeperPanel::*)(int, fw::EventParams)>;
+    static std::span<const GameEventHandler> GameEvents();
     void InitGame();
     void CreateGame();
     void ResetStreak();

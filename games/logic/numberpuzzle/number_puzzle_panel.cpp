@@ -9,6 +9,7 @@
 #include "framework/runtime/pools/scene_object_pool_mgr.h"
 #include "framework/ui/ui_bind_table.h"
 #include "games/logic/numberpuzzle/number_puzzle_how_to_play.h"
+#include "hub/base/panel_view.h"
 #include "hub/effect/effect_links.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
@@ -17,10 +18,7 @@
 namespace games::numberpuzzle {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-// The pool keeps at most this many copies and makes this many at once.
-constexpr int kPoolMax = 100, kPoolInit = 10;
+using hub::Bus;
 
 }  // namespace
 
@@ -65,7 +63,7 @@ bool NumberPuzzlePanel::AutoUIInit() {
 
 void NumberPuzzlePanel::OnUIInit() {
     hub::SubGameBasePanel::OnUIInit();
-    AddTemplatePool(NumberPuzzleGrid::kPoolName, kItemTemplate, kPoolMax, kPoolInit);
+    AddTemplatePool(NumberPuzzleGrid::kPoolName, kItemTemplate);
     if (engine::Image* mark = Succeed.Get()) mark->GetTransform().SetLocalScale({0, 0, 1});
 }
 

@@ -7,6 +7,7 @@
 #include "framework/runtime/pools/scene_object_pool_mgr.h"
 #include "framework/ui/ui_bind_table.h"
 #include "games/versus/memory/memory_helper.h"
+#include "hub/base/panel_view.h"
 #include "hub/game_event.h"
 #include "hub/nav/game_helper.h"
 #include "hub/nav/hub_links.h"
@@ -14,18 +15,12 @@
 namespace games::memory {
 namespace {
 
-fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-void Show(engine::Component* c, bool on) {
-    if (c) c->Owner().SetActive(on);
-}
+using hub::Bus;
+using hub::Show;
 
 void SetScore(fw::MyTMP* label, int value) {
     if (label) label->SetText(std::to_string(value));
 }
-
-// The pool keeps this many copies and makes this many at once.
-constexpr int kPoolMax = 100, kPoolInit = 10;
 
 }  // namespace
 
@@ -76,7 +71,7 @@ bool MemoryPanel::AutoUIInit() {
 
 void MemoryPanel::OnUIInit() {
     hub::SubGameBasePanel::OnUIInit();
-    AddTemplatePool(MemoryBoard::kPoolName, kCardTemplate, kPoolMax, kPoolInit);
+    AddTemplatePool(MemoryBoard::kPoolName, kCardTemplate);
 }
 
 void MemoryPanel::OnClose() {
