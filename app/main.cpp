@@ -14,6 +14,7 @@
 #include "games/board/fourinrow/game_4_in_row_panel.h"
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
 #include "games/levels/colorconnect/color_connect_panel.h"
+#include "games/levels/watersort/water_sort_panel.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
 #include "games/logic/game2048/game2048_panel.h"
 #include "games/logic/minesweeper/minesweeper_panel.h"
@@ -44,6 +45,7 @@ void CreateFirstScene() {
     games::tictactoe::RegisterTicTacToe();
     games::hiddenghosts::RegisterHiddenGhosts();
     games::colorconnect::RegisterColorConnect();
+    games::watersort::RegisterWaterSort();
     games::wordsearch::RegisterWordSearch();
     games::game2048::RegisterGame2048();
     games::fourinrow::RegisterFourInRow();

@@ -190,8 +190,8 @@ TEST(WaterSortTubeTest, SolvedAndStuckRows) {
     const std::vector<Tube> solved{T({1, 1, 1, 1}), T({0, 0, 0, 0}), T({2, 2, 2, 2})};
     EXPECT_TRUE(IsSolved(solved));
     EXPECT_FALSE(IsStuck(solved));  // an empty tube: never stuck
-    // A run of two reds could go only onto a red top with one free slot: stuck.
-    const std::vector<Tube> stuck{T({0, 0, 1, 1}), T({0, 1, 2, 2}), T({2, 2, 1, 1})};
+    // The run of two reds could go only onto a red top with one free slot: stuck.
+    const std::vector<Tube> stuck{T({1, 1, 2, 10}), T({0, 1, 10, 2}), T({2, 2, 10, 10})};
     EXPECT_FALSE(IsSolved(stuck));
     EXPECT_TRUE(IsStuck(stuck));
     const std::vector<bool> busy{true, false, true};
