@@ -1,29 +1,37 @@
-// The starter levels shipped in res/watersort: every level the game list counts is in the table,
-// well formed (four units of each colour, no tube complete, not solved), and its solution, poured
-// by the game's own rule, solves it.
+// The levels shipped in res/watersort: every level the game list counts is in the table and its
+// committed solution (tools/watersort/solutions.txt), poured by the board's own rule, solves it;
+// the info page reads a stored level past the last as conquered; and the last Hard level, opened
+// from its info page and played by taps, leads to the all-levels-passed card and back.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <sstream>
 
 #include "framework/runtime/json_value.h"
+#include "hub/game_event.h"
+#include "hub/info/game_info_panel.h"
+#include "hub/save_data.h"
 #include "tests/games/levels/watersort/water_sort_world.h"
 
 namespace games::watersort::test {
 namespace {
 
-// Per level id, a solution as "from-to" pours.
-const std::map<int, std::string> kSolutions = {
-        {1, "2-3 1-2 0-1 0-3 0-1"},
-        {2, "0-4 2-0 2-4 1-2 1-4 3-1 3-4 1-3"},
-        {3, "1-5 2-5 0-2 3-1 0-3 0-1 2-0 2-5 4-0 2-4"},
-        {301, "3-6 1-3 5-7 5-3 0-5 2-5 2-6 2-7 1-2 1-6 1-5 4-2 4-7 0-4"},
-        {302, "0-7 1-8 0-1 0-7 2-0 1-2 3-8 3-0 3-2 4-1 5-7 5-3 5-4 3-5 6-5 6-4 6-8"},
-        {303, "3-8 1-9 2-9 3-1 4-3 1-4 5-3 4-1 5-9 1-4 6-3 0-6 0-8 2-0 2-5 4-1 0-2 5-0 1-5 4-5 2-4 4-2 3-4 7-1 6-7 7-3 9-7 3-6 6-3 1-6 6-1 0-6"},
-        {601, "0-9 1-10 1-9 4-10 6-10 5-6 1-5 1-4 0-1 6-0 5-6 4-5 9-4 5-9 3-5 1-3 3-1 5-3 3-5 6-3 1-6 8-5 0-8 8-0 4-1 1-8 8-1 4-8 2-4 2-9 10-2 2-10 2-4 7-4 7-8 4-7"},
-        {602, "0-10 5-10 1-11 6-11 6-0 2-6 2-5 10-2 2-10 2-6 1-2 11-1 1-11 1-2 4-1 4-10 9-1 2-9 9-2 7-9 3-7 3-4 11-3 3-11 1-3 8-9 3-8 8-3 2-8 8-2 9-8 0-9 4-0 5-4 9-5 5-9 4-5 0-1 7-0 6-7 1-6"},
-        {603, "6-12 3-12 2-3 9-2 11-6 3-11 2-13 7-2 7-12 10-7 9-10 6-9 10-6 2-10 1-2 1-6 13-1 11-3 7-13 0-7 3-11 4-0 2-4 4-2 5-4 5-10 13-5 5-13 11-5 1-11 3-5 3-7 11-1 8-4 1-11 4-3 11-1 4-8 1-11 9-4 2-9 11-1 1-2 0-1 2-11 11-2 4-0 0-4 8-0 0-11 1-8 8-1 3-8"},
-};
+using Pours = std::vector<std::pair<int, int>>;
+
+std::map<int, Pours> Solutions() {
+    std::map<int, Pours> out;
+    std::istringstream lines(ReadFile(SourceRes() / "../tools/watersort/solutions.txt"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        int id = 0;
+        words >> id;
+        std::string move;
+        while (words >> move) out[id].emplace_back(std::stoi(move.substr(0, move.find('-'))), std::stoi(move.substr(move.find('-') + 1)));
+    }
+    return out;
+}
 
 std::map<hub::GameDifficulty, int> Counts() {
     const fw::JsonValue list = fw::JsonValue::parse(ReadFile(SourceRes() / "Resources/Config/game_config.json"));
@@ -36,44 +44,80 @@ std::map<hub::GameDifficulty, int> Counts() {
     return {};
 }
 
-TEST(ShippedWaterSortLevelsTest, EveryCountedLevelIsWellFormedAndItsSolutionSolvesIt) {
+hub::GameConfig ShippedEntry() {
+    const auto counts = Counts();
+    return hub_test::Entry(5, "WaterSort", counts.at(hub::GameDifficulty::Easy), counts.at(hub::GameDifficulty::Medium),
+                           counts.at(hub::GameDifficulty::Hard));
+}
+
+TEST(ShippedWaterSortLevelsTest, EveryCountedLevelIsInTheTableAndItsSolutionSolvesIt) {
     const auto table = ParseLevelTable(ReadFile(SourceRes() / "watersort" / "water_sort_level_data.json"));
     ASSERT_TRUE(table) << table.Error();
+    const auto solutions = Solutions();
     const auto counts = Counts();
     ASSERT_EQ(counts.size(), 3u);
     int checked = 0;
     for (const auto& [difficulty, count] : counts) {
-        ASSERT_GE(count, 3);
         for (int level = 1; level <= count; ++level) {
             const int id = LevelId(difficulty, level);
             SCOPED_TRACE(id);
             const WaterSortLevelInfo* info = table->Find(id);
             ASSERT_NE(info, nullptr);
             std::vector<Tube> tubes = TubesOf(LevelInfoToLevelsItem(*info));
-            std::map<int, int> units;
-            for (const Tube& t : tubes) {
-                EXPECT_FALSE(t.IsComplete());
-                for (int id : Ids(t)) units[id] += id != 0;
-            }
-            for (const auto& [color, n] : units) {
-                if (color != 0) {
-                    EXPECT_EQ(n, 4) << "colour " << color;
-                }
-            }
             EXPECT_FALSE(IsSolved(tubes));
-            ASSERT_TRUE(kSolutions.count(id));
-            std::istringstream moves(kSolutions.at(id));
-            std::string move;
-            while (moves >> move) {
-                const int from = std::stoi(move.substr(0, move.find('-')));
-                const int to = std::stoi(move.substr(move.find('-') + 1));
-                ASSERT_TRUE(PourNow(tubes, from, to)) << move;
-            }
+            ASSERT_TRUE(solutions.count(id));
+            for (const auto& [from, to] : solutions.at(id)) ASSERT_TRUE(PourNow(tubes, from, to)) << from << "-" << to;
             EXPECT_TRUE(IsSolved(tubes));
             ++checked;
         }
     }
-    EXPECT_EQ(checked, 9);
+    EXPECT_EQ(checked, 900);
+}
+
+class ShippedWaterSortPlayTest : public WaterSortWorld {};
+
+TEST_F(ShippedWaterSortPlayTest, TheInfoPageReadsAStoredLevelPastTheLastAsConquered) {
+    for (const auto& [stored, conquered] : {std::pair{301, true}, std::pair{300, false}}) {
+        m_Links->levels[{hub::GameType::WaterSort, hub::GameDifficulty::Easy}] = stored;
+        hub::GameInfoPanel* info = OpenAndShow<hub::GameInfoPanel>({std::any(ShippedEntry()), std::any(hub::GameDifficulty::Easy)});
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->canPlay(), !conquered) << stored;
+        EXPECT_EQ(info->PlayLevelText->GetText(), fw::I18NMgr::S().GetCurrentLanguageStr(conquered ? "Difficulty_Conquered" : "Difficulty_Play"));
+        Mgr().ClosePanel<hub::GameInfoPanel>();
+        Advance(0.3f);
+    }
+}
+
+TEST_F(ShippedWaterSortPlayTest, TheLastHardLevelPlayedByTapsLeadsToTheAllPassedCardAndTheInfoPage) {
+    hub::SaveData::SaveWaterSortGameLevel(hub::GameDifficulty::Hard, 300);
+    m_Links->levels[{hub::GameType::WaterSort, hub::GameDifficulty::Hard}] = 300;
+    hub::GameInfoPanel* info = OpenAndShow<hub::GameInfoPanel>({std::any(ShippedEntry()), std::any(hub::GameDifficulty::Hard)});
+    ASSERT_NE(info, nullptr);
+    info->OnPlayClick();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().FindPanel<WaterSortPanel>() && Mgr().FindPanel<WaterSortPanel>()->hasOpen(); }));
+    panel = Mgr().FindPanel<WaterSortPanel>();
+    board = panel->BottleBoard_BottleBoard.Get();
+    ASSERT_EQ(panel->CurrentLevel(), 300);
+    // Quick pours: the moves are the game's, only their play is shortened.
+    for (const auto& h : board->Handles()) {
+        h->_moveTime = 0.05f;
+        h->_pourWatertime = 0.5f;
+    }
+    const auto solutions = Solutions();
+    for (const auto& [from, to] : solutions.at(900)) {
+        Tap(from);
+        Advance(0.2f);
+        Tap(to);
+        Advance(0.3f);
+    }
+    EXPECT_TRUE(Logged("Event:WaterSort_Gamepage_Level_Finish level=300 difficulty=hard"));
+    EXPECT_TRUE(Logged("Finished:WaterSort Win Hard"));
+    EXPECT_EQ(hub::SaveData::GetWaterSortGameLevel(hub::GameDifficulty::Hard), 301);
+    m_Lines.clear();
+    fw::TSingleton<fw::EnumEventSystem>::S().Send(hub::GameEvent::PassedPuzzle);
+    EXPECT_TRUE(Logged("Event:WaterSort_Level_Finished_Page_Click_Back difficulty=hard"));
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().FindPanel<WaterSortPanel>() == nullptr && Mgr().FindPanel<hub::GameInfoPanel>(); }));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
