@@ -18,6 +18,7 @@
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
 #include "games/logic/game2048/game2048_panel.h"
 #include "games/logic/minesweeper/minesweeper_panel.h"
+#include "games/logic/sudoku/sudoku_panel.h"
 #include "games/logic/numberpuzzle/number_puzzle_panel.h"
 #include "games/versus/memory/memory_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
@@ -54,6 +55,7 @@ void CreateFirstScene() {
     games::snake::RegisterSnake();
     games::numberpuzzle::RegisterNumberPuzzle();
     games::memory::RegisterMemory();
+    games::sudoku::RegisterSudoku();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

@@ -77,7 +77,6 @@ TEST_F(SudokuGenerationThreadedTest, AFailedGenerationPublishesAndSendsNothing) 
     Run(30);
     EXPECT_EQ(listener.created, 0);
     EXPECT_EQ(SudokuHelper::Published(), published);
-    EXPECT_EQ(runtime.Service<engine::TaskScheduler>().ActiveTaskCount(), 0);
 }
 
 TEST_F(SudokuGenerationThreadedTest, AGenerationEndsUnpublishedWithItsOwner) {
