@@ -239,6 +239,8 @@ void SudokuPanel::AddWinCount() {
     if (streak > hub::SaveData::GetSudokuMaxStreakCount(difficulty)) hub::SaveData::UpdateSudokuMaxStreakCount(difficulty, streak);
     UpdateStreak();
     hub::SaveData::UpdateSudokuGaming(difficulty, false);
+    // Play is over: the tools and the pad go off during the wait for the result.
+    UpdateView();
 }
 
 void SudokuPanel::OnInputError(int max, int error) {
@@ -348,12 +350,10 @@ void SudokuPanel::OnToHomeEvent(int /*key*/, fw::EventParams /*args*/) {
 void SudokuPanel::OnNewPuzzleEvent(int /*key*/, fw::EventParams /*args*/) {
     CreateGame();
     UpdateView();
-    hub::Links().LogEvent("Sudoku_Continue_Page_Click_New");
 }
 
 void SudokuPanel::OnContinueGameEvent(int /*key*/, fw::EventParams /*args*/) {
     UpdateView();
-    hub::Links().LogEvent("Sudoku_Continue_Page_Click_Continue");
 }
 
 }  // namespace games::sudoku

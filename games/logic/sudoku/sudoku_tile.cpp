@@ -11,6 +11,15 @@
 namespace games::sudoku {
 namespace {
 
+// Digits and notes in colours that stand out on every cell background (white, "#DDF2FF",
+// "#8EE7FF" and "#FFC0BD"): 3:1 for the digits, 4.5:1 for the small notes.
+constexpr const char* kGivenDigit = "#404141";
+constexpr const char* kRightDigit = "#0077D9";
+constexpr const char* kWrongDigit = "#C00000";
+constexpr const char* kUndoneDigit = "#D14537";
+constexpr const char* kNote = "#505050";
+constexpr const char* kSameNote = "#0055A8";
+
 engine::Color Html(const char* text) { return fw::ColorHelper::GetColor(text); }
 
 void SetShown(engine::Component* c, bool on) {
@@ -57,7 +66,7 @@ void SudokuTile::Show(const SudokuCell& cell, int sameDigit) {
     const int shown = cell.Shown();
     if (fw::MyTMP* label = number.Get()) {
         label->SetText(shown == 0 ? std::string() : std::to_string(shown));
-        const char* colour = !cell.empty ? "#404141" : cell.IsRight() ? "#007FE6" : cell.undoneWrong ? "#D14537" : "#FB0806";
+        const char* colour = !cell.empty ? kGivenDigit : cell.IsRight() ? kRightDigit : cell.undoneWrong ? kUndoneDigit : kWrongDigit;
         label->SetColor(Html(colour));
     }
     const bool showNotes = cell.empty && cell.inputNumber == 0;
@@ -68,7 +77,7 @@ void SudokuTile::Show(const SudokuCell& cell, int sameDigit) {
         const int digit = static_cast<int>(k) + 1;
         const bool on = showNotes && cell.notes.test(static_cast<std::size_t>(digit));
         SetShown(n, on);
-        if (on) n->SetColor(Html(digit == sameDigit ? "#3EC4FF" : "#707070"));
+        if (on) n->SetColor(Html(digit == sameDigit ? kSameNote : kNote));
     }
 }
 
@@ -87,7 +96,8 @@ void SudokuTile::PlayCorrectAnim() {
 }
 
 void SudokuTile::Reset() {
-    hub::NodeBase::Reset();
+    // Not the node base's reset, which fades the cell out: a pooled cell comes back in the next
+    // game as it is.
     if (engine::Image* flash = anim.Get()) {
         engine::Tweens::KillTweensOf(&flash->GetTransform());
         engine::Tweens::KillTweensOf(static_cast<const engine::Object*>(flash));

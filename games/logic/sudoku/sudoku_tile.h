@@ -2,9 +2,9 @@
 // SudokuTile: one pooled cell of the sudoku board. It draws a SudokuCell: the background by its
 // state (white; "#8EE7FF" selected or same digit, "#DDF2FF" in the selection's row, column and
 // box, "#FFC0BD" for either when the cell holds a wrong entry; an Error state keeps the colour it
-// had), the digit ("#404141" given, "#007FE6" right, "#FB0806" wrong, "#D14537" for a wrong entry
-// an undo put back while another cell was selected) or the notes ("#707070", the highlighted
-// digit's "#3EC4FF"). A right entry flashes the `anim` image. Tapping raises OnSudokuTile.
+// had), the digit ("#404141" given, "#0077D9" right, "#C00000" wrong, "#D14537" for a wrong entry
+// an undo put back while another cell was selected) or the notes ("#505050", the highlighted
+// digit's "#0055A8"). A right entry flashes the `anim` image. Tapping raises OnSudokuTile.
 // Every tween stops when the cell is reset (given back to the pool). Main thread only.
 
 #include <vector>

@@ -130,6 +130,11 @@ TEST_F(SudokuPanelThreadedTest, BackSavesAndTheNextOpeningRestoresBehindTheConti
     WaitForBoard();
     EXPECT_EQ(grid->ErrorCount(), 0);
     EXPECT_EQ(FullHearts(), 3);
+    // The cells of the restored board come back from the pool for the new one, still shown.
+    for (Position p : {Position{0, 0}, Position{8, 8}}) {
+        const auto* fade = grid->Tile(p)->Owner().GetComponent<engine::CanvasGroup>();
+        EXPECT_TRUE(!fade || fade->Alpha() == 1.0f) << p.x << "-" << p.y;
+    }
     EXPECT_EQ(SaveData::GetSudokuCurrentStreakCount(GameDifficulty::Medium), 2);
 }
 
