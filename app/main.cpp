@@ -20,6 +20,7 @@
 #include "games/logic/minesweeper/minesweeper_panel.h"
 #include "games/logic/sudoku/sudoku_panel.h"
 #include "games/logic/numberpuzzle/number_puzzle_panel.h"
+#include "games/versus/fivedice/yazy_panel.h"
 #include "games/versus/memory/memory_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
@@ -56,6 +57,7 @@ void CreateFirstScene() {
     games::numberpuzzle::RegisterNumberPuzzle();
     games::memory::RegisterMemory();
     games::sudoku::RegisterSudoku();
+    games::fivedice::RegisterFiveDice();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

@@ -86,6 +86,29 @@ namespace fw {
     X(SeaBattle_Description, 72)                 \
     X(Yazy_Title, 73)                            \
     X(Yazy_Description, 74)                      \
+    X(Yazy_Row_1, 2601)                      \
+    X(Yazy_Row_2, 2602)                      \
+    X(Yazy_Row_3, 2603)                      \
+    X(Yazy_Row_4, 2604)                      \
+    X(Yazy_Row_5, 2605)                      \
+    X(Yazy_Row_6, 2606)                      \
+    X(Yazy_Row_7, 2607)                      \
+    X(Yazy_Row_8, 2608)                      \
+    X(Yazy_Row_9, 2609)                      \
+    X(Yazy_Row_10, 2610)                     \
+    X(Yazy_Row_11, 2611)                     \
+    X(Yazy_Rule_1, 2621)                     \
+    X(Yazy_Rule_2, 2622)                     \
+    X(Yazy_Rule_3, 2623)                     \
+    X(Yazy_Rule_4, 2624)                     \
+    X(Yazy_Rule_5, 2625)                     \
+    X(Yazy_Rule_6, 2626)                     \
+    X(Yazy_Rule_7, 2627)                     \
+    X(Yazy_Rule_8, 2628)                     \
+    X(Yazy_Rule_9, 2629)                     \
+    X(Yazy_Rule_10, 2630)                    \
+    X(Yazy_Rule_11, 2631)                    \
+    X(Yazy_Roll, 2640)                       \
     X(KnifeThrower_Title, 75)                    \
     X(KnifeThrower_Description, 76)              \
     X(Ludo_Title, 77)                            \
