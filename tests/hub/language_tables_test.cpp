@@ -62,7 +62,8 @@ std::set<std::string> Placeholders(const std::string& text) {
 
 TEST(LanguageDefineList, NoneFirstDistinctIdsAndTheIdsScreensRelyOn) {
     const auto entries = fw::EnumEntries<LanguageDefine>();
-    ASSERT_EQ(entries.size(), 231u);
+    // The 231 keys of the original list; games add their own after them.
+    ASSERT_GE(entries.size(), 231u);
     EXPECT_EQ(entries.front().name, "None");
     EXPECT_EQ(static_cast<int>(entries.front().value), 0);
     std::set<int> ids;
