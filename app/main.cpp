@@ -13,6 +13,7 @@
 #include "games/arcade/soundmemory/sound_memory_panel.h"
 #include "games/board/fourinrow/game_4_in_row_panel.h"
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
+#include "games/chess/chess_panel.h"
 #include "games/levels/colorconnect/color_connect_panel.h"
 #include "games/levels/watersort/water_sort_panel.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
@@ -58,6 +59,7 @@ void CreateFirstScene() {
     games::memory::RegisterMemory();
     games::sudoku::RegisterSudoku();
     games::fivedice::RegisterFiveDice();
+    games::chess::RegisterChess();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

@@ -63,6 +63,15 @@ void GameHandle::CancelBoardHandle(std::function<void()> action) {
     engine::StartRoutine(*this, CancelBoardStateIE(std::move(action)), "CancelBoardStateIE");
 }
 
+void GameHandle::StopAll() {
+    engine::StopAllRoutines(*this);
+    _CancelIng = true;
+    AiState_End = nullptr;
+    AiState_Ending = false;
+    AIFailState = false;
+    AITipsState = false;
+}
+
 engine::Routine GameHandle::CancelBoardStateIE(std::function<void()> action) {
     Chess().dispatcher.DispatchMessage(ECustomMessageType::ResertBoardState);
     if (ChessBoardHost* host = Host()) host->GiveBackMove();

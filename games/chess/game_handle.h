@@ -51,6 +51,8 @@ public:
     // check are marked. Otherwise nothing happens and `action` is never called.
     void CancelBoardHandle(std::function<void()> action);
     bool IsCancelling() const { return !_CancelIng; }
+    // Ends a running undo and think time without their callbacks (a new game on the board).
+    void StopAll();
     // Takes back the last record at once (the undo's step); an empty history does nothing.
     void CancelBoardState();
     // Removes the newest captured-piece icon of the last record from its tray.
