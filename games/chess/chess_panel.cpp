@@ -63,7 +63,9 @@ const engine::TypeInfo& ChessPanel::StaticType() {
                                              .Field("hard", &ChessPanel::hard)
                                              .Field("red", &ChessPanel::red)
                                              .Field("blue", &ChessPanel::blue)
-                                             .Field("gray", &ChessPanel::gray);
+                                             .Field("gray", &ChessPanel::gray)
+                                             .Field("undoLabel", &ChessPanel::undoLabel)
+                                             .Field("undoLabelGray", &ChessPanel::undoLabelGray);
     return info;
 }
 
@@ -368,6 +370,7 @@ void ChessPanel::UpdateUndo() {
         button->SetEnabled(can);
         if (auto* image = button->Owner().GetComponent<engine::Image>()) image->SetMaterial(can ? nullptr : gray);
     }
+    if (fw::MyTMP* label = UndoText.Get()) label->SetColor(can ? undoLabel : undoLabelGray);
 }
 
 }  // namespace games::chess

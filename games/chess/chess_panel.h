@@ -45,8 +45,10 @@ public:
     engine::Color hard{1.0f, 0.48f, 0.49f, 1};
     engine::Color red{0.78f, 0.16f, 0.16f, 1};
     engine::Color blue{0.18f, 0.44f, 0.82f, 1};
-    // The undo button's look while nothing can be undone.
+    // The undo button's look while nothing can be undone: its material and its label's colour.
     engine::MaterialPtr gray;
+    engine::Color undoLabel{0.08f, 0.09f, 0.16f, 1};
+    engine::Color undoLabelGray{0.42f, 0.44f, 0.50f, 1};
 
     // Bound children (the panel's layout; none owned).
     engine::Ref<engine::Image> Background;
