@@ -11,6 +11,7 @@
 #include "framework/util/random_helper.h"
 #include "games/arcade/snake/snake_panel.h"
 #include "games/arcade/soundmemory/sound_memory_panel.h"
+#include "games/board/checkers/checkers_panel.h"
 #include "games/board/fourinrow/game_4_in_row_panel.h"
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
 #include "games/chess/chess_panel.h"
@@ -60,6 +61,7 @@ void CreateFirstScene() {
     games::sudoku::RegisterSudoku();
     games::fivedice::RegisterFiveDice();
     games::chess::RegisterChess();
+    games::checkers::RegisterCheckers();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

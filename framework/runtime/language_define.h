@@ -224,6 +224,8 @@ namespace fw {
     X(Gamepage_Check, 187)                       \
     X(Gamepage_Promotion, 188)                   \
     X(Gamepage_No_Undo, 189)                     \
+    X(Gamepage_Checkers_Draw, 231)               \
+    X(Gamepage_Checkers_Finish, 232)             \
     X(Gamepage_Tips_ColorConnect, 190)           \
     X(Gamepage_HiddenGhosts_Text_1, 191)         \
     X(Gamepage_HiddenGhosts_Text_2, 192)         \
