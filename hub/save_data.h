@@ -157,12 +157,12 @@ public:
     static int GetSnakeMaxScoreInToday(GameDifficulty d);
     static void UpdateSnakeMaxScoreInToday(GameDifficulty d, int score);
 
-    // Solitaire (no flush).
+    // Solitaire. The saved game is flushed, so a program killed after Back keeps it.
     template <class Cache>
     static std::optional<Cache> GetSolitaireGameCache(GameDifficulty d) { return GetRecord<Cache>(SolitaireGameCacheKey(d)); }
     template <class Cache>
-    static void UpdateSolitaireGameCache(GameDifficulty d, const Cache& cache) { SetRecord(SolitaireGameCacheKey(d), cache, false); }
-    static void ClearSolitaireGameCache(GameDifficulty d);  // deletes
+    static void UpdateSolitaireGameCache(GameDifficulty d, const Cache& cache) { SetRecord(SolitaireGameCacheKey(d), cache, true); }
+    static void ClearSolitaireGameCache(GameDifficulty d);  // deletes, no flush
 
     // Sound memory (no flush).
     static int GetSoundMemoryScore();

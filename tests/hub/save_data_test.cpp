@@ -310,7 +310,7 @@ TEST_F(SaveDataTest, EveryRecordHasItsKeyAndCleanRule) {
          [] { return SaveData::GetNumberPuzzleCache<TestCache>(D::Medium); },
          [](const TestCache& c) { SaveData::SaveNumberPuzzleCache(D::Medium, c); },
          [] { SaveData::CleanNumberPuzzleCache(D::Medium); }},
-        {"solitaire_game_cache_1", false, CleanKind::Delete, false,
+        {"solitaire_game_cache_1", true, CleanKind::Delete, false,
          [] { return SaveData::GetSolitaireGameCache<TestCache>(D::Easy); },
          [](const TestCache& c) { SaveData::UpdateSolitaireGameCache(D::Easy, c); },
          [] { SaveData::ClearSolitaireGameCache(D::Easy); }},
