@@ -23,6 +23,7 @@
 #include "games/logic/sudoku/sudoku_panel.h"
 #include "games/logic/numberpuzzle/number_puzzle_panel.h"
 #include "games/versus/fivedice/yazy_panel.h"
+#include "games/logic/solitaire/solitaire_panel.h"
 #include "games/versus/memory/memory_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
@@ -62,6 +63,7 @@ void CreateFirstScene() {
     games::fivedice::RegisterFiveDice();
     games::chess::RegisterChess();
     games::checkers::RegisterCheckers();
+    games::solitaire::RegisterSolitaire();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
