@@ -101,10 +101,115 @@ public:
     ChunkTable GetData() const;
 };
 
+class AllWordDataConfig18 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig19 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig20 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig21 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig22 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig23 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig24 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig25 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig26 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig27 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig28 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig29 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig30 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig31 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig32 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig33 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig34 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig35 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig36 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig37 {
+public:
+    ChunkTable GetData() const;
+};
+
+class AllWordDataConfig38 {
+public:
+    ChunkTable GetData() const;
+};
+
 // Builds one chunk's table: constructs the chunk and returns its GetData.
 using ChunkBuilder = ChunkTable (*)();
 
-// The 18 chunks in merge order, chunk 0 first.
+// The 39 chunks in merge order, chunk 0 first.
 std::span<const ChunkBuilder> AllWordDataChunks();
 
 }  // namespace data

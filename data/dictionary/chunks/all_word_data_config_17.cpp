@@ -7,7 +7,7 @@
 namespace data {
 namespace {
 
-// Entries 17,000 to 17,631 of the merged dictionary, in order.
+// Entries 17,000 to 17,999 of the merged dictionary, in order.
 constexpr std::string_view kWords[] = {
     "detritus", "hamming", "harmlessly", "letterhead", "unwary", "eightieth", "kindling", "plucky",
     "hoarse", "imperceptible", "mortification", "startlingly", "stupendous", "whitening",
@@ -93,7 +93,44 @@ constexpr std::string_view kWords[] = {
     "statesmanship", "hopscotch", "imbecile", "invisibly", "sputtering", "underfoot", "brainless",
     "burp", "constrict", "eavesdrop", "gizzard", "peon", "shuck", "croon", "dunce", "roomy",
     "gruel", "flout", "throb", "douse", "repercussion", "sauerkraut", "subordinating",
-    "institutionalize", "centralization",
+    "institutionalize", "centralization", "mocky", "newry", "balde", "ymolt", "ylkes", "ympes",
+    "qishm", "lyams", "quica", "quawk", "quott", "queet", "quitu", "quave", "quegh", "quauk",
+    "sklim", "snaff", "smurr", "slich", "smoor", "yomud", "polak", "puggi", "ploss", "pulus",
+    "punkt", "prebo", "purpy", "pleny", "prine", "proin", "ponja", "slite", "smrgs", "poock",
+    "piony", "yonah", "pidan", "peria", "xxvii", "ptous", "plias", "pmirr", "perri", "quadi",
+    "queak", "porus", "skiis", "zurek", "powel", "pirot", "prela", "sloat", "smasf", "paugh",
+    "pylle", "pharo", "pasmo", "queri", "potus", "zandt", "paxto", "ponos", "plout", "plotx",
+    "popov", "poggy", "phira", "pendn", "prich", "yamph", "plupf", "zetta", "pyche", "ptyas",
+    "plong", "yaply", "yokum", "passa", "prote", "peasy", "yasht", "smail", "piest", "petuu",
+    "pinic", "phaca", "plass", "theer", "tibey", "yarry", "pecke", "zelos", "trish", "youre",
+    "pouce", "tryps", "ylike", "titos", "tevis", "phang", "tekla", "polad", "tweag", "yarth",
+    "liage", "yufts", "skien", "tecla", "pikel", "quitt", "tonka", "tipit", "zoser", "vigen",
+    "tunca", "terza", "tvtwm", "tisar", "vates", "papst", "depor", "pakse", "nukus", "zagut",
+    "nexum", "tejon", "tirza", "nunks", "tizes", "nitta", "pisay", "preux", "perty", "towzy",
+    "smilo", "yunca", "vajra", "towan", "nuddy", "yoven", "clapp", "ziega", "paull", "niftp",
+    "niepa", "nitch", "nurly", "pomel", "thora", "vigny", "vmcms", "ticer", "nondo", "pocul",
+    "vigna", "pridy", "nintu", "qubba", "nolly", "trush", "parus", "phaet", "pagle", "swann",
+    "vonni", "nonna", "toure", "stelu", "throu", "teena", "suade", "yurak", "vnern", "niels",
+    "torma", "stegh", "pbxes", "skout", "zulch", "yahve", "tetch", "quita", "yoshi", "sspru",
+    "trame", "titly", "smpte", "ronga", "truda", "goics", "golee", "slaum", "popie", "ranit",
+    "gerta", "nimbs", "teilo", "pheal", "yassy", "gareh", "trmtr", "melda", "ptain", "stott",
+    "topas", "salvy", "trudi", "somne", "zales", "norit", "parao", "rebeg", "toura", "zrike",
+    "nigua", "swits", "darya", "piete", "phaih", "gyatt", "pacta", "roydd", "pfosi", "cleam",
+    "cordy", "sabzi", "guaba", "zupus", "punct", "tennu", "rhymy", "haase", "crowl", "panta",
+    "gease", "nying", "ziwot", "salot", "repew", "slote", "goias", "novah", "metts", "vivie",
+    "vidua", "sklar", "gobet", "gavia", "souce", "tyrus", "rasia", "rodez", "fulks", "zymin",
+    "yenan", "papio", "gusba", "gerle", "zawde", "dayal", "raina", "phies", "grube", "menic",
+    "pipra", "thyms", "rozek", "melch", "groow", "pabir", "vaden", "gaize", "spatz", "teria",
+    "nolte", "norrv", "glick", "guara", "yomin", "pobox", "cloof", "cirio", "zprsn", "gilli",
+    "tilty", "gitim", "snowl", "dauri", "ginza", "daroo", "crose", "pleck", "yetac", "ering",
+    "ratwa", "sulea", "sowps", "picco", "cloye", "cterm", "smuse", "goico", "cupay", "pharb",
+    "lesly", "phese", "slone", "guily", "dahms", "conli", "sturk", "stonn", "yerxa", "fdubs",
+    "gesan", "estey", "reeda", "pruss", "ghain", "viens", "etana", "tepor", "daile", "lapsi",
+    "findy", "exede", "feely", "twoes", "lifen", "wisby", "fusco", "vodum", "leros", "sosna",
+    "tuant", "lillo", "veats", "clong", "prepg", "pobby", "trads", "cumar", "riehl", "soary",
+    "pavla", "salma", "vocat", "zabti", "vitia", "skros", "estus", "gorga", "conni", "soren",
+    "zakah", "estas", "ensew", "youve", "toldo", "plott", "yerga", "crist", "dacus", "terah",
+    "rahel", "adieu",
 };
 
 }  // namespace
