@@ -25,6 +25,7 @@
 #include "games/versus/fivedice/yazy_panel.h"
 #include "games/logic/solitaire/solitaire_panel.h"
 #include "games/versus/memory/memory_panel.h"
+#include "games/words/wordguess/word_guess_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
@@ -64,6 +65,7 @@ void CreateFirstScene() {
     games::chess::RegisterChess();
     games::checkers::RegisterCheckers();
     games::solitaire::RegisterSolitaire();
+    games::wordguess::RegisterWordGuess();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
