@@ -32,25 +32,30 @@ TEST_F(WordGuessPanelTest, ARowIsRevealedCellByCellAndKeysWaitUntilTheBoardMoves
     EXPECT_EQ(Letters(0), "SLATE");
     Press("OK");
     EXPECT_FALSE(panel->IsCanClick());
-    // Verdicts come at 0.15, 0.23, 0.31 and 0.39 s; at 0.4 s the board moves on and the row, no
-    // longer active, shows all of them.
+    // Verdicts come at 0.15, 0.23, 0.31 and 0.39 s (at 60 frames a second a 0.08 s step takes
+    // five frames); at 0.4 s the board moves on and the row, no longer active, shows all of them.
+    int frames = 0;
+    const auto advanceTo = [&](float seconds) {
+        const int target = static_cast<int>(seconds * 60 + 0.5f);
+        Advance(static_cast<float>(target - frames) / 60);
+        frames = target;
+    };
     const std::vector<S> verdicts{S::UnInclude, S::UnInclude, S::Correct, S::UnInclude, S::Correct};
-    float now = 0;
     for (int i = 0; i < 4; ++i) {
         const float at = 0.15f + 0.08f * static_cast<float>(i);
-        Advance(at - 0.02f - now);
+        advanceTo(at - 0.02f);
         EXPECT_EQ(States(0)[static_cast<std::size_t>(i)], S::Normal) << i;
-        Advance(0.04f);
-        now = at + 0.02f;
+        advanceTo(at + 0.02f);
         EXPECT_EQ(States(0)[static_cast<std::size_t>(i)], verdicts[static_cast<std::size_t>(i)]) << i;
     }
-    Advance(0.45f - now);
-    now = 0.45f;
+    advanceTo(0.45f);
     EXPECT_EQ(States(0), verdicts);
     EXPECT_EQ(board->curLineIndex(), 1);
     Type("Q");  // still within 0.5 s of the move: nothing
     EXPECT_EQ(Letters(1), ".....");
-    Advance(0.9f - now + 0.05f);
+    advanceTo(0.85f);
+    EXPECT_FALSE(panel->IsCanClick());
+    advanceTo(0.95f);
     EXPECT_TRUE(panel->IsCanClick());
     // The keyboard took the first row's colours.
     EXPECT_EQ(keys->Item("A")->State(), WordGuessKeyBoardItem::KeyState::Correct);
