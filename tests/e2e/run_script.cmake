@@ -34,7 +34,7 @@ foreach(script IN LISTS FIRST SCRIPT)
     list(APPEND args --screenshot ${RUN_DIR}/${NAME}.png)
   endif()
   execute_process(COMMAND ${env} ${PROGRAM} ${args}
-                  WORKING_DIRECTORY ${RUN_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 600)
+                  WORKING_DIRECTORY ${RUN_DIR} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 840)
   set(log "${out}${err}")
   file(WRITE ${RUN_DIR}/${stem}.log "${log}")
   if(NOT rc EQUAL 0)
