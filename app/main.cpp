@@ -16,6 +16,7 @@
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
 #include "games/chess/chess_panel.h"
 #include "games/levels/colorconnect/color_connect_panel.h"
+#include "games/levels/drawoneline/draw_one_line_panel.h"
 #include "games/levels/watersort/water_sort_panel.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
 #include "games/logic/game2048/game2048_panel.h"
@@ -52,6 +53,7 @@ void CreateFirstScene() {
     games::hiddenghosts::RegisterHiddenGhosts();
     games::colorconnect::RegisterColorConnect();
     games::watersort::RegisterWaterSort();
+    games::drawoneline::RegisterDrawOneLine();
     games::wordsearch::RegisterWordSearch();
     games::game2048::RegisterGame2048();
     games::fourinrow::RegisterFourInRow();

@@ -69,10 +69,26 @@ void UILineRenderer::OnPopulateMesh(VertexHelper& vh) {
         const float len = d.Magnitude();
         return len > 0 ? Vector2{-d.y / len, d.x / len} : Vector2{0, 0};
     };
-    for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-        const Vector2 a = pts[i], b = pts[i + 1];
+    // The index of the first point after `i` that differs from it (pts.size() when none does).
+    auto nextDistinct = [&](std::size_t i) {
+        std::size_t k = i + 1;
+        while (k < pts.size() && pts[k] == pts[i]) ++k;
+        return k;
+    };
+    // A run of points along one straight line is one quad: a rasteriser may leave hairline seams
+    // between quads that meet edge to edge, and a straight joint has no wedge to cover them.
+    auto straightOn = [](Vector2 d, Vector2 e) {
+        const float cross = d.x * e.y - d.y * e.x;
+        return d.x * e.x + d.y * e.y > 0 && std::fabs(cross) <= 1e-5f * d.Magnitude() * e.Magnitude();
+    };
+    for (std::size_t i = 0; i + 1 < pts.size();) {
+        const Vector2 a = pts[i];
+        std::size_t k = nextDistinct(i);
+        if (k >= pts.size()) break;
+        const Vector2 d = pts[k] - a;
+        for (std::size_t m = nextDistinct(k); m < pts.size() && straightOn(d, pts[m] - pts[k]); m = nextDistinct(k)) k = m;
+        const Vector2 b = pts[k];
         const Vector2 n = normalOf(a, b) * half;
-        if (n == Vector2{}) continue;
         const int base = vh.CurrentVertCount();
         vh.AddVert(a - n, c, {0, 0});
         vh.AddVert(a + n, c, {0, 1});
@@ -81,9 +97,9 @@ void UILineRenderer::OnPopulateMesh(VertexHelper& vh) {
         vh.AddTriangle(base, base + 1, base + 2);
         vh.AddTriangle(base + 2, base + 3, base);
         // Joint with the next segment: fill the wedge on both sides of the corner.
-        if (i + 2 < pts.size()) {
-            const Vector2 n2 = normalOf(b, pts[i + 2]) * half;
-            if (n2 == Vector2{}) continue;
+        const std::size_t next = nextDistinct(k);
+        if (next < pts.size()) {
+            const Vector2 n2 = normalOf(b, pts[next]) * half;
             const int j = vh.CurrentVertCount();
             vh.AddVert(b, c, {0.5f, 0.5f});
             vh.AddVert(b + n, c, {0, 1});
@@ -93,6 +109,7 @@ void UILineRenderer::OnPopulateMesh(VertexHelper& vh) {
             vh.AddTriangle(j, j + 1, j + 2);
             vh.AddTriangle(j, j + 3, j + 4);
         }
+        i = k;
     }
     if (!m_RoundCaps) return;
     // The caps follow the first and the last segment of non-zero length.

@@ -42,12 +42,16 @@ OneLineDataMgr& OneLineDataMgr::Instance() {
 
 OneLineDataMgr::OneLineDataMgr() : _configs(OneLineDataConfig().GetData()) {}
 
-const std::string& OneLineDataMgr::GetOneLineConfigData(std::int32_t level) const {
+const OneLineDataConfigClass& OneLineDataMgr::RowOf(std::int32_t level) const {
     const std::int64_t row = static_cast<std::int64_t>(level) - 1;
     if (row >= std::numeric_limits<std::int32_t>::min()) {
-        if (const OneLineDataConfigClass* found = _configs.Find(static_cast<std::int32_t>(row))) return found->pathData;
+        if (const OneLineDataConfigClass* found = _configs.Find(static_cast<std::int32_t>(row))) return *found;
     }
-    return _configs.Front().second.pathData;
+    return _configs.Front().second;
 }
+
+const std::string& OneLineDataMgr::GetOneLineConfigData(std::int32_t level) const { return RowOf(level).pathData; }
+
+std::int32_t OneLineDataMgr::GetRowId(std::int32_t level) const { return RowOf(level).id; }
 
 }  // namespace games::drawoneline

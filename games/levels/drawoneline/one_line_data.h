@@ -34,10 +34,13 @@ public:
 
     // Row level - 1's path string, or row 0's when there is no such row (no message).
     const std::string& GetOneLineConfigData(std::int32_t level) const;
+    // The id of the row whose shape level `level` shows.
+    std::int32_t GetRowId(std::int32_t level) const;
     const OneLineDataMap& configs() const { return _configs; }
 
 private:
     OneLineDataMgr();
+    const OneLineDataConfigClass& RowOf(std::int32_t level) const;
     OneLineDataMap _configs;
 };
 

@@ -294,6 +294,22 @@ TEST(Widgets, LineRendererDrawsSegmentsAndJoints) {
     EXPECT_NEAR(m.vertices[1].position.y, 5, 1e-4f);
 }
 
+TEST(Widgets, AStraightRunOfPointsIsOneQuad) {
+    // Quads meeting edge to edge can show seams in a rasteriser, so points along one straight line
+    // (repeats included) make a single quad; a corner after them still gets its joint.
+    UiFixture f;
+    SceneObject& o = UiFixture::Box(f.Root(), "run", {0, 0, 100, 100});
+    UILineRenderer& line = o.AddComponent<UILineRenderer>();
+    line.SetLineThickness(4);
+    line.SetPoints({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {30, 0}, {30, 0}});
+    f.runtime.Step();
+    ASSERT_EQ(line.GetMesh().indices.size(), 6u);
+    EXPECT_NEAR(line.GetMesh().vertices[2].position.x, 30, 1e-4f);
+    line.SetPoints({{0, 0}, {10, 0}, {20, 0}, {20, 0}, {20, 10}, {20, 20}, {10, 30}});
+    f.runtime.Step();
+    EXPECT_EQ(line.GetMesh().indices.size(), 3u * 6u + 2u * 6u);  // three quads and two joints
+}
+
 TEST(Widgets, RoundCapsTurnAShortLineIntoADot) {
     UiFixture f;
     SceneObject& o = UiFixture::Box(f.Root(), "dot", {0, 0, 100, 100});
