@@ -26,6 +26,8 @@ test_packages=(
   # extension, the peer program and the heap measure.
   xvfb libxdamage-dev sgt-puzzles heaptrack
   hunspell hunspell-en-us hunspell-es hunspell-pt-pt hunspell-pt-br
+  # The outside path parser that the draw-in-one-line figures are checked against.
+  python3-svgelements
 )
 
 packages=("${game_packages[@]}")
