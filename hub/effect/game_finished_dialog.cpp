@@ -86,8 +86,9 @@ void GameFinished::ShowAgainstComputer() {
 void GameFinished::ShowBetweenFriends() {
     if (win) win->SetActive(false);
     switch (_result) {
-        case GameResult::Win: ShowMessage("Friend_Red_Win"); break;
-        case GameResult::Lost: ShowMessage("Friend_Blue_Win"); break;
+        // Chess names its sides by their pieces (white moves first); the other games by colour.
+        case GameResult::Win: ShowMessage(_type == GameType::Chess ? "Friend_White_Win" : "Friend_Red_Win"); break;
+        case GameResult::Lost: ShowMessage(_type == GameType::Chess ? "Friend_Black_Win" : "Friend_Blue_Win"); break;
         case GameResult::Draw: ShowMessage("Friend_Draw"); break;
         case GameResult::None: ShowMessage(nullptr); break;
     }

@@ -231,6 +231,8 @@ TEST_F(EffectPanelTest, TwoPlayerDialogColoursTextsAndEvents) {
         {GameType::TicTacToe, GameModel::Bot, GameResult::Draw, dialog.bot, "text:Friend_Draw",
          "TICTACTOE_Ending_Fail_Show|difficulty=medium", false},
         {GameType::Game4InRow, GameModel::Friend, GameResult::Win, dialog.bot, "text:Friend_Red_Win", "Row_Red_Suc_Show", false},
+        {GameType::Chess, GameModel::Friend, GameResult::Win, dialog.bot, "text:Friend_White_Win", "Chess_White_Suc_Show", false},
+        {GameType::Chess, GameModel::Friend, GameResult::Lost, dialog.bot, "text:Friend_Black_Win", "Chess_Black_Suc_Show", false},
         {GameType::Chess, GameModel::Friend, GameResult::Draw, dialog.bot, "text:Friend_Draw", "", true},
         {GameType::Chess, GameModel::Bot, GameResult::Lost, dialog.bot, "text:Friend_Computer_Lose", "", false},
         {GameType::Yazy, GameModel::Friend, GameResult::Draw, dialog.bot, "text:Friend_Draw", "YAZY_Friend_Draw_Show", false},
