@@ -8,6 +8,7 @@
 #include "framework/runtime/i18n_mgr.h"
 #include "framework/ui/ui_bind_table.h"
 #include "games/chess/chess_context.h"
+#include "games/chess/chess_puzzle_panel.h"
 #include "games/chess/dialogs/chess_game_result.h"
 #include "games/chess/game_handle.h"
 #include "games/chess/views/board_view_item.h"
@@ -73,10 +74,12 @@ void RegisterChess() {
     for (const engine::TypeInfo* t : {&ChessPanel::StaticType(), &ChessGameBoard::StaticType(), &GameHandle::StaticType(),
                                       &ChessAI::StaticType(), &BoardViewItem::StaticType(), &PiecesViewItem::StaticType(),
                                       &ChessPromotion::StaticType(), &ChessGameResult::StaticType(),
-                                      &hub::CircelExit::StaticType()}) {
+                                      &hub::CircelExit::StaticType(), &ChessPuzzlePanel::StaticType(),
+                                      &hub::LevelUpAnim::StaticType()}) {
         engine::TypeRegistry::Register(*t);
     }
     hub::GameHelper::RegisterGamePanel<ChessPanel>(hub::GameType::Chess);
+    hub::GameHelper::RegisterGamePanel<ChessPuzzlePanel>(hub::GameType::ChessPuzzle);
 }
 
 bool ChessPanel::AutoUIInit() {

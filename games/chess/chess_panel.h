@@ -131,7 +131,8 @@ private:
     hub::TurnDisplay m_Turns;  // over Background and the three banners
 };
 
-// Registers the chess types and the panel as the game of type Chess.
+// Registers the chess types, this panel as the game of type Chess and the puzzle panel as the game
+// of type ChessPuzzle.
 void RegisterChess();
 
 }  // namespace games::chess
