@@ -44,7 +44,7 @@ public:
     static float HomeScrollViewCache();  // vertical normalised position, default 1 (top)
     static void HomeScrollViewCache(float position);
 
-    // Block puzzle (no flush).
+    // Block puzzle: every write flushes; cleaning the saved game does not.
     static int GetBlockScore();
     static void UpdateBlockScore(int score);
     static int GetBlockMaxScoreInAllTime(GameDifficulty d);
@@ -56,7 +56,7 @@ public:
     template <class Cache>
     static std::optional<Cache> GetBlockGameCache(GameDifficulty d) { return GetRecord<Cache>(BlockGameCacheKey(d)); }
     template <class Cache>
-    static void SaveBlockGameCache(GameDifficulty d, const Cache& cache) { SetRecord(BlockGameCacheKey(d), cache, false); }
+    static void SaveBlockGameCache(GameDifficulty d, const Cache& cache) { SetRecord(BlockGameCacheKey(d), cache, true); }
     // Leaves the key with an empty value, which reads as no saved game.
     static void CleanBlockGameCache(GameDifficulty d);
 

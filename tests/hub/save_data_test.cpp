@@ -298,7 +298,7 @@ struct RecordRow {
 
 TEST_F(SaveDataTest, EveryRecordHasItsKeyAndCleanRule) {
     const std::vector<RecordRow> rows = {
-        {"block_game_cache_2", false, CleanKind::Empty, false, [] { return SaveData::GetBlockGameCache<TestCache>(D::Medium); },
+        {"block_game_cache_2", true, CleanKind::Empty, false, [] { return SaveData::GetBlockGameCache<TestCache>(D::Medium); },
          [](const TestCache& c) { SaveData::SaveBlockGameCache(D::Medium, c); }, [] { SaveData::CleanBlockGameCache(D::Medium); }},
         {"checkers_cache_with_1", true, CleanKind::Delete, false, [] { return SaveData::GetCheckersCache<TestCache>(D::Easy); },
          [](const TestCache& c) { SaveData::SaveCheckersCache(D::Easy, c); }, [] { SaveData::CleanCheckersCache(D::Easy); }},
