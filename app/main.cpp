@@ -19,6 +19,7 @@
 #include "games/levels/drawoneline/draw_one_line_panel.h"
 #include "games/levels/watersort/water_sort_panel.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
+#include "games/logic/block/block_panel.h"
 #include "games/logic/game2048/game2048_panel.h"
 #include "games/logic/minesweeper/minesweeper_panel.h"
 #include "games/logic/sudoku/sudoku_panel.h"
@@ -68,6 +69,7 @@ void CreateFirstScene() {
     games::checkers::RegisterCheckers();
     games::solitaire::RegisterSolitaire();
     games::wordguess::RegisterWordGuess();
+    games::block::RegisterBlock();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
