@@ -28,6 +28,7 @@
 #include "games/logic/solitaire/solitaire_panel.h"
 #include "games/versus/memory/memory_panel.h"
 #include "games/words/wordguess/word_guess_panel.h"
+#include "games/versus/seabattle/sea_battle_panel.h"
 #include "games/words/wordsearch/word_search_panel.h"
 #include "hub/app_loader.h"
 #include "hub/effect/effect_types.h"
@@ -63,6 +64,7 @@ void CreateFirstScene() {
     games::snake::RegisterSnake();
     games::numberpuzzle::RegisterNumberPuzzle();
     games::memory::RegisterMemory();
+    games::seabattle::RegisterSeaBattle();
     games::sudoku::RegisterSudoku();
     games::fivedice::RegisterFiveDice();
     games::chess::RegisterChess();
