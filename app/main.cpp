@@ -12,6 +12,7 @@
 #include "games/arcade/snake/snake_panel.h"
 #include "games/arcade/soundmemory/sound_memory_panel.h"
 #include "games/board/checkers/checkers_panel.h"
+#include "games/board/dotsandboxes/dots_and_boxs_panel.h"
 #include "games/board/fourinrow/game_4_in_row_panel.h"
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
 #include "games/chess/chess_panel.h"
@@ -72,6 +73,7 @@ void CreateFirstScene() {
     games::solitaire::RegisterSolitaire();
     games::wordguess::RegisterWordGuess();
     games::block::RegisterBlock();
+    games::dotsandboxes::RegisterDotsAndBoxes();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
