@@ -14,6 +14,7 @@
 #include "games/board/checkers/checkers_panel.h"
 #include "games/board/dotsandboxes/dots_and_boxs_panel.h"
 #include "games/board/fourinrow/game_4_in_row_panel.h"
+#include "games/board/mancala/mancala_panel.h"
 #include "games/board/tictactoe/tic_tac_toe_panel.h"
 #include "games/chess/chess_panel.h"
 #include "games/levels/colorconnect/color_connect_panel.h"
@@ -74,6 +75,7 @@ void CreateFirstScene() {
     games::wordguess::RegisterWordGuess();
     games::block::RegisterBlock();
     games::dotsandboxes::RegisterDotsAndBoxes();
+    games::mancala::RegisterMancala();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

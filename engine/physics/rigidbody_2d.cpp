@@ -274,7 +274,17 @@ void Rigidbody2D::BeforeStep(float dt) {
         m_Moving = true;
         m_VelocityBeforeMove = FromB2(m_Body->GetLinearVelocity());
         m_AngularVelocityBeforeMove = m_Body->GetAngularVelocity();
-        if (m_MoveTarget) m_Body->SetLinearVelocity(ToB2((*m_MoveTarget - Position()) / dt));
+        if (m_MoveTarget) {
+            // Box2D moves a body at most b2_maxTranslation a step; a longer move jumps the rest
+            // first, so the body still ends this step at its target (pushing what is in the way
+            // over the last stretch only).
+            const b2Vec2 to = ToB2(*m_MoveTarget);
+            const b2Vec2 way = to - m_Body->GetPosition();
+            const float length = way.Length();
+            constexpr float kSweep = 0.99f * b2_maxTranslation;
+            if (length > kSweep) m_Body->SetTransform(to - (kSweep / length) * way, m_Body->GetAngle());
+            m_Body->SetLinearVelocity(ToB2((*m_MoveTarget - Position()) / dt));
+        }
         if (m_RotationTarget) m_Body->SetAngularVelocity((*m_RotationTarget * kDeg2Rad - m_Body->GetAngle()) / dt);
         m_Body->SetAwake(true);
         m_MoveTarget.reset();

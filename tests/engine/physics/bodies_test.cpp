@@ -90,6 +90,20 @@ TEST(Physics2D, ConstraintsMovesAndBodyTypes) {
     EXPECT_NEAR(m->Position().x, -4.0f, 1e-3f);
     EXPECT_NEAR(m->Position().y, 1.0f, 1e-3f);
     EXPECT_FLOAT_EQ(m->Velocity().Magnitude(), 0.0f);
+    // Longer than Box2D moves a body in one step (2 units): still there after one step, both kinds.
+    for (RigidbodyType2D type : {RigidbodyType2D::Kinematic, RigidbodyType2D::Dynamic}) {
+        m->SetBodyType(type);
+        m->SetGravityScale(0);
+        m->MovePosition({26, -19});
+        rt.RunFrames(2);
+        EXPECT_NEAR(m->Position().x, 26.0f, 1e-3f);
+        EXPECT_NEAR(m->Position().y, -19.0f, 1e-3f);
+        EXPECT_NEAR(mover.GetTransform().Position().x, 26.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(m->Velocity().Magnitude(), 0.0f);
+        m->MovePosition({-4, 1});
+        rt.RunFrames(2);
+    }
+    m->SetBodyType(RigidbodyType2D::Kinematic);
     m->MoveRotation(45);
     rt.RunFrames(2);
     EXPECT_NEAR(mover.GetTransform().EulerAngles().z, 45.0f, 0.01f);
