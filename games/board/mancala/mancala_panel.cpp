@@ -4,6 +4,7 @@
 
 #include "engine/core/field_table.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_types.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/sprite_factory.h"
 #include "framework/ui/ui_bind_table.h"
@@ -23,6 +24,8 @@ void RegisterMancala() {
     // The shapes the template names: the board, the box, the buttons and the stones.
     engine::sprites::RoundedRect(96, 96, 40);
     engine::sprites::Circle(128);
+    // The stone's body and collider.
+    engine::RegisterPhysicsTypes();
     for (const engine::TypeInfo* t : {&MancalaPanel::StaticType(), &MancalaDot::StaticType(), &hub::CircelExit::StaticType()}) {
         engine::TypeRegistry::Register(*t);
     }

@@ -73,10 +73,13 @@ protected:
         for (const auto& line : m_Capture.Lines()) n += line.text.find("Vibrate-0.5-0.5-0.01") != std::string::npos;
         return n;
     }
+    // The game's own errors (the page world has no string tables and no clips).
     std::vector<std::string> Errors() const {
         std::vector<std::string> out;
         for (const auto& line : m_Capture.Lines())
-            if (line.level == engine::LogLevel::Error) out.push_back(line.text);
+            if (line.level == engine::LogLevel::Error &&
+                (line.text.find("DotsAndBoxs") != std::string::npos || line.text.find("Exception") != std::string::npos))
+                out.push_back(line.text);
         return out;
     }
     std::set<std::string> StoredKeys() {

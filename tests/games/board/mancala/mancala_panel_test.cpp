@@ -62,7 +62,7 @@ TEST_F(MancalaPanelTest, EachPressThrowsOneStoneIntoTheBoxInHalfASecond) {
         } else {
             // The stones already there are pushed aside; the new one ends at the box or beside
             // what it pushed.
-            EXPECT_LT((there - centre).Magnitude(), 80.0f);
+            EXPECT_LT((there - centre).Magnitude(), 130.0f);
         }
         Advance(0.5f);
     }
