@@ -28,6 +28,8 @@ test_packages=(
   hunspell hunspell-en-us hunspell-es hunspell-pt-pt hunspell-pt-br
   # The outside path parser that the draw-in-one-line figures are checked against.
   python3-svgelements
+  # The geometry library two dots' crossing test is checked against (python3 with shapely).
+  python3-shapely
 )
 
 packages=("${game_packages[@]}")
