@@ -19,6 +19,7 @@
 #include "games/chess/chess_panel.h"
 #include "games/levels/colorconnect/color_connect_panel.h"
 #include "games/levels/drawoneline/draw_one_line_panel.h"
+#include "games/levels/twodots/two_dots_panel.h"
 #include "games/levels/watersort/water_sort_panel.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
 #include "games/logic/block/block_panel.h"
@@ -76,6 +77,7 @@ void CreateFirstScene() {
     games::block::RegisterBlock();
     games::dotsandboxes::RegisterDotsAndBoxes();
     games::mancala::RegisterMancala();
+    games::twodots::RegisterTwoDots();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
