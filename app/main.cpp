@@ -9,6 +9,7 @@
 #include "framework/ui/ui_framework_types.h"
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
+#include "games/arcade/empty/empty_panels.h"
 #include "games/arcade/snake/snake_panel.h"
 #include "games/arcade/soundmemory/sound_memory_panel.h"
 #include "games/board/checkers/checkers_panel.h"
@@ -78,6 +79,7 @@ void CreateFirstScene() {
     games::dotsandboxes::RegisterDotsAndBoxes();
     games::mancala::RegisterMancala();
     games::twodots::RegisterTwoDots();
+    games::empty::RegisterEmptyGames();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 
