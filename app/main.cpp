@@ -10,6 +10,7 @@
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
 #include "games/arcade/empty/empty_panels.h"
+#include "games/arcade/knife/knife_thrower_panel.h"
 #include "games/arcade/snake/snake_panel.h"
 #include "games/arcade/soundmemory/sound_memory_panel.h"
 #include "games/board/checkers/checkers_panel.h"
@@ -79,6 +80,7 @@ void CreateFirstScene() {
     games::dotsandboxes::RegisterDotsAndBoxes();
     games::mancala::RegisterMancala();
     games::twodots::RegisterTwoDots();
+    games::knife::RegisterKnifeThrower();
     games::empty::RegisterEmptyGames();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
