@@ -1,6 +1,6 @@
-// The starter levels shipped in res/twodots: every level the game list counts exists, reads, and
-// is won by replaying its known routes (tests/games/levels/twodots/starter_routes.json) as a
-// finger would draw them, a point every few units.
+// The levels shipped in res/twodots: every level the game list counts exists, reads, and is won
+// by replaying the generator's routes (tools/twodots/routes.txt: per line the level, the colour id
+// and the points "x,y") as a finger would draw them, a point every few units.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,10 +35,25 @@ std::map<hub::GameDifficulty, int> Counts() {
     return {};
 }
 
+using Route = std::vector<engine::Vector2>;
+
+std::map<std::string, std::vector<Route>> Routes() {
+    std::map<std::string, std::vector<Route>> routes;
+    std::istringstream lines(Read(Here() / "../../../../tools/twodots/routes.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream words(line);
+        std::string name, point;
+        int colorId = 0;
+        words >> name >> colorId;
+        Route& route = routes[name].emplace_back();
+        while (words >> point) route.emplace_back(std::stof(point), std::stof(point.substr(point.find(',') + 1)));
+    }
+    return routes;
+}
+
 // Press on the route's first point, moves every 8 units along it, the release.
-TwodotsBoard::Step Draw(TwodotsBoard& board, const fw::JsonValue& route) {
-    std::vector<engine::Vector2> points;
-    for (const auto& p : route) points.emplace_back(p.at(0).get<float>(), p.at(1).get<float>());
+TwodotsBoard::Step Draw(TwodotsBoard& board, const Route& points) {
     if (board.Press(points.front()).step != TwodotsBoard::Step::Started) return TwodotsBoard::Step::Nothing;
     for (std::size_t k = 1; k < points.size(); ++k) {
         const engine::Vector2 a = points[k - 1], b = points[k];
@@ -54,9 +69,9 @@ TwodotsBoard::Step Draw(TwodotsBoard& board, const fw::JsonValue& route) {
 TEST(ShippedTwoDotsLevelsTest, EveryCountedLevelIsWonByItsRoutes) {
     const auto counts = Counts();
     ASSERT_EQ(counts.size(), 3u);
-    const fw::JsonValue routes = fw::JsonValue::parse(Read(Here() / "starter_routes.json"));
+    const auto routes = Routes();
     for (const auto& [difficulty, count] : counts) {
-        EXPECT_GE(count, 3);
+        EXPECT_EQ(count, 100);
         for (int level = 1; level <= count; ++level) {
             const std::string name = TwoDotsHelper::GetTwoDotsConfigFile(difficulty, level);
             SCOPED_TRACE(name);
@@ -64,11 +79,11 @@ TEST(ShippedTwoDotsLevelsTest, EveryCountedLevelIsWonByItsRoutes) {
             ASSERT_TRUE(std::filesystem::exists(file));
             const engine::Result<TwodotsLevelData> data = ParseTwodotsLevelData(Read(file));
             ASSERT_TRUE(data) << data.Error();
-            ASSERT_TRUE(routes.contains(name));
+            ASSERT_TRUE(routes.count(name));
             TwodotsBoard board(data.Value());
             for (const auto& route : routes.at(name)) {
                 EXPECT_FALSE(board.IsWon());
-                EXPECT_EQ(Draw(board, route), TwodotsBoard::Step::Finished) << route.dump();
+                EXPECT_EQ(Draw(board, route), TwodotsBoard::Step::Finished) << route.front().x << "," << route.front().y;
             }
             EXPECT_TRUE(board.IsWon());
         }

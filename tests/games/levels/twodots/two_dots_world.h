@@ -36,6 +36,14 @@ inline constexpr const char* kTinyLevel = R"({"towDotNodeDatas": [
     {"colorId": 1, "pos": {"x": -200, "y": -200}}, {"colorId": 1, "pos": {"x": 200, "y": -200}}],
   "towDotBoardData": {"boardPos": [{"x": -400, "y": -400}, {"x": 400, "y": -400}, {"x": 400, "y": 400}, {"x": -400, "y": 400}]}})";
 
+// The first three Easy levels as the panel's tests know them (a square; the diagonal pair and
+// the one round its end; three and three pairs), served over the generated ones the game ships.
+inline std::map<std::string, std::string> HandMadeLevels() {
+    return {{"Twodots_Easy_1", R"({"towDotNodeDatas": [{"colorId": 0, "pos": {"x": -250, "y": -250}}, {"colorId": 0, "pos": {"x": 250, "y": 250}}, {"colorId": 1, "pos": {"x": 250, "y": -250}}, {"colorId": 1, "pos": {"x": -250, "y": 250}}], "towDotBoardData": {"boardPos": [{"x": -420, "y": -420}, {"x": 420, "y": -420}, {"x": 420, "y": 420}, {"x": -420, "y": 420}]}})"},
+            {"Twodots_Easy_2", R"({"towDotNodeDatas": [{"colorId": 0, "pos": {"x": -300, "y": 0}}, {"colorId": 0, "pos": {"x": 300, "y": 0}}, {"colorId": 1, "pos": {"x": 0, "y": 300}}, {"colorId": 1, "pos": {"x": 0, "y": -300}}, {"colorId": 2, "pos": {"x": 200, "y": 250}}, {"colorId": 2, "pos": {"x": 200, "y": -250}}], "towDotBoardData": {"boardPos": [{"x": -420, "y": -420}, {"x": 420, "y": -420}, {"x": 420, "y": 420}, {"x": -420, "y": 420}]}})"},
+            {"Twodots_Easy_3", R"({"towDotNodeDatas": [{"colorId": 0, "pos": {"x": -300, "y": 300}}, {"colorId": 0, "pos": {"x": 300, "y": -300}}, {"colorId": 1, "pos": {"x": -300, "y": -300}}, {"colorId": 1, "pos": {"x": 300, "y": 300}}, {"colorId": 2, "pos": {"x": -100, "y": -250}}, {"colorId": 2, "pos": {"x": -250, "y": -100}}], "towDotBoardData": {"boardPos": [{"x": -420, "y": -420}, {"x": 420, "y": -420}, {"x": 420, "y": 420}, {"x": -420, "y": 420}]}})"}};
+}
+
 class TwoDotsWorld : public hub_test::HubFixture {
 protected:
     TwoDotsWorld() {
@@ -118,7 +126,7 @@ protected:
         return n;
     }
 
-    std::map<std::string, std::string> files;  // level texts by name, over the shipped ones
+    std::map<std::string, std::string> files = HandMadeLevels();  // level texts by name, over the shipped ones
     std::set<std::string> missing;              // level texts that cannot be loaded
     std::vector<std::string> loaded;
     TwoDotsPanel* panel = nullptr;
