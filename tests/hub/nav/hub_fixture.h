@@ -1,7 +1,8 @@
 #pragma once
 // A world for the hub's pages: a temporary application folder with the shipped UI root and page
 // templates, a preference store of its own, the hub's types registered, and recording links in
-// place of analytics, advertising, saved data and the effect panel.
+// place of analytics, advertising, saved data and the effect panel. Games' page worlds build on it:
+// they add their templates and, for pages that show texts, the shipped string tables.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "engine/resources/folders.h"
 #include "engine/ui/ui_types.h"
 #include "framework/runtime/c_secure_prefs.h"
+#include "framework/runtime/i18n_mgr.h"
 #include "framework/runtime/secure_settings.h"
 #include "framework/ui/ui_framework_types.h"
 #include "framework/ui/ui_mgr.h"
@@ -121,6 +125,7 @@ protected:
         hub::SetLinks(std::move(links));
     }
     ~HubFixture() override {
+        if (m_ShippedTexts) fw::I18NMgr::S().UseSources({});
         hub::SetLinks(nullptr);
         hub::GameHelper::ClearGamePanels();
         fw::CSecurePrefs::UseStore(nullptr);
@@ -129,6 +134,23 @@ protected:
     }
 
     fw::UIMgr& Mgr() { return *fw::UIMgr::S(); }
+    // Copies a shipped template (a file under res/) into the world's UI folder, where pages and
+    // pools outside the asset table load it.
+    void UseTemplate(const std::filesystem::path& fromRes) {
+        std::filesystem::copy_file(SourceRes() / fromRes, m_Dir / "Resources" / "UI" / fromRes.filename());
+    }
+    // The shipped string tables, on this world's store, for a device speaking `device`; undone when
+    // the world ends.
+    void UseShippedTexts(std::string device = "en") {
+        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
+                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
+                                         if (!std::filesystem::exists(file)) return std::nullopt;
+                                         return ReadText(file);
+                                     },
+                                     .prefs = &m_Store,
+                                     .deviceLanguage = [device] { return device; }});
+        m_ShippedTexts = true;
+    }
     // Frames of 1/60 s until `done` holds (templates load on workers: at most ten real seconds).
     bool PumpUntil(const std::function<bool()>& done) {
         return tovex_test::PumpFramesUntil([this] { m_Runtime.Step(1.0f / 60); }, done);
@@ -162,6 +184,7 @@ protected:
     std::vector<std::string> m_Lines;
     RecordingLinks* m_Links = nullptr;
     fw::SecureSettings m_Saved;
+    bool m_ShippedTexts = false;
 };
 
 }  // namespace hub_test

@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "framework/ui/ui_root.h"
 #include "games/arcade/snake/snake_panel.h"
 #include "games/common/engine_random_draw.h"
@@ -30,22 +27,12 @@ protected:
 
     SnakeWorld() {
         const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "SnakePanel.tpl.json", ui / "SnakePanel.tpl.json");
+        UseTemplate("Resources/UI/SnakePanel.tpl.json");
         // Outside the asset table the tile template loads from the UI folder.
         std::filesystem::copy_file(SourceBundle() / "SnakeTile.tpl.json", ui / "SnakeTile.tpl.json");
         RegisterSnake();
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = hub_test::SourceUI() / ".." / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         std::ifstream in(file, std::ios::binary);
-                                         std::stringstream s;
-                                         s << in.rdbuf();
-                                         return s.str();
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
-    ~SnakeWorld() override { fw::I18NMgr::S().UseSources({}); }
 
     // Opens the panel; its first game is then made again with foods on `foods` (past them the
     // draw answers cells of the bottom row).

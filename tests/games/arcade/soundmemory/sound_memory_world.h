@@ -8,15 +8,12 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/platform/random_source.h"
 #include "engine/time/time.h"
 #include "engine/ui/event_system.h"
 #include "framework/audio/audio_mgr.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "games/arcade/soundmemory/sound_memory_panel.h"
 #include "tests/framework/audio/audio_world.h"
 #include "tests/hub/nav/hub_fixture.h"
@@ -51,8 +48,7 @@ private:
 class SoundMemoryWorld : public hub_test::HubFixture {
 protected:
     SoundMemoryWorld() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "SoundMemoryPanel.tpl.json", ui / "SoundMemoryPanel.tpl.json");
+        UseTemplate("Resources/UI/SoundMemoryPanel.tpl.json");
         RegisterSoundMemory();
         fw::AudioMgr::UsePreferenceStore(&m_Store);
         tovex_test::TestClipRes::Register();
@@ -60,19 +56,9 @@ protected:
                                  "sound_memory_failed"}) {
             tovex_test::TestClips::AddClip(clip, 0.1f);
         }
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = hub_test::SourceUI() / ".." / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         std::ifstream in(file, std::ios::binary);
-                                         std::stringstream s;
-                                         s << in.rdbuf();
-                                         return s.str();
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
     ~SoundMemoryWorld() override {
-        fw::I18NMgr::S().UseSources({});
         fw::AudioMgr::UsePreferenceStore(nullptr);
     }
 

@@ -7,14 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/anim/anim_types.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "framework/ui/ui_root.h"
 #include "games/levels/colorconnect/color_connect_panel.h"
 #include "tests/hub/nav/hub_fixture.h"
@@ -23,13 +20,6 @@ namespace games::colorconnect::test {
 
 inline std::filesystem::path SourceBundle() {
     return std::filesystem::path(__FILE__).parent_path() / "../../../../res/colorconnect";
-}
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // A 2 × 2 level of two pairs, each its column: A from (0, 0) up, B from (1, 1) down.
@@ -41,7 +31,7 @@ class ColorConnectWorld : public hub_test::HubFixture {
 protected:
     ColorConnectWorld() {
         const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "ColorConnectPanel.tpl.json", ui / "ColorConnectPanel.tpl.json");
+        UseTemplate("Resources/UI/ColorConnectPanel.tpl.json");
         // Outside the asset table the item templates load from the UI folder.
         for (const char* name : {ColorConnectPanel::kCellTemplate, ColorConnectPanel::kBgTemplate}) {
             const std::string file = std::string(name) + ".tpl.json";
@@ -49,25 +39,18 @@ protected:
         }
         engine::RegisterAnimTypes();
         RegisterColorConnect();
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = hub_test::SourceUI() / ".." / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadFile(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
         ColorConnectPanel::UseLevelSource([this](std::string_view name) -> std::optional<std::string> {
             loaded.emplace_back(name);
             if (missing.count(std::string(name))) return std::nullopt;
             if (auto it = files.find(std::string(name)); it != files.end()) return it->second;
             const std::filesystem::path shipped = SourceBundle() / (std::string(name) + ".json");
             if (!std::filesystem::exists(shipped)) return std::nullopt;
-            return ReadFile(shipped);
+            return hub_test::ReadText(shipped);
         });
     }
     ~ColorConnectWorld() override {
         ColorConnectPanel::UseLevelSource(nullptr);
-        fw::I18NMgr::S().UseSources({});
     }
 
     // Opens the panel at `difficulty` (the list entry counts `levels` each) and waits for its

@@ -6,12 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/anim/anim_types.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "framework/ui/ui_root.h"
 #include "games/levels/hiddenghosts/hidden_ghosts_panel.h"
 #include "tests/hub/nav/hub_fixture.h"
@@ -26,23 +23,13 @@ class HiddenGhostsWorld : public hub_test::HubFixture {
 protected:
     HiddenGhostsWorld() {
         const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "HiddenGhostsPanel.tpl.json", ui / "HiddenGhostsPanel.tpl.json");
+        UseTemplate("Resources/UI/HiddenGhostsPanel.tpl.json");
         // Outside the asset table the cell template loads from the UI folder.
         std::filesystem::copy_file(SourceBundle() / "HiddenghostsNode.tpl.json", ui / "HiddenghostsNode.tpl.json");
         engine::RegisterAnimTypes();
         RegisterHiddenGhosts();
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = hub_test::SourceUI() / ".." / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         std::ifstream in(file, std::ios::binary);
-                                         std::stringstream s;
-                                         s << in.rdbuf();
-                                         return s.str();
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
-    ~HiddenGhostsWorld() override { fw::I18NMgr::S().UseSources({}); }
 
     HiddenGhostsPanel* Open(hub::GameDifficulty difficulty = hub::GameDifficulty::Easy) {
         panel = OpenAndShow<HiddenGhostsPanel>(

@@ -20,7 +20,7 @@ using Pours = std::vector<std::pair<int, int>>;
 
 std::map<int, Pours> Solutions() {
     std::map<int, Pours> out;
-    std::istringstream lines(ReadFile(SourceRes() / "../tools/watersort/solutions.txt"));
+    std::istringstream lines(hub_test::ReadText(hub_test::SourceRes() / "../tools/watersort/solutions.txt"));
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -34,7 +34,7 @@ std::map<int, Pours> Solutions() {
 }
 
 std::map<hub::GameDifficulty, int> Counts() {
-    const fw::JsonValue list = fw::JsonValue::parse(ReadFile(SourceRes() / "Resources/Config/game_config.json"));
+    const fw::JsonValue list = fw::JsonValue::parse(hub_test::ReadText(hub_test::SourceRes() / "Resources/Config/game_config.json"));
     for (const auto& entry : list) {
         if (entry.at("type") != "WaterSort") continue;
         return {{hub::GameDifficulty::Easy, entry.at("easy").get<int>()},
@@ -51,7 +51,7 @@ hub::GameConfig ShippedEntry() {
 }
 
 TEST(ShippedWaterSortLevelsTest, EveryCountedLevelIsInTheTableAndItsSolutionSolvesIt) {
-    const auto table = ParseLevelTable(ReadFile(SourceRes() / "watersort" / "water_sort_level_data.json"));
+    const auto table = ParseLevelTable(hub_test::ReadText(hub_test::SourceRes() / "watersort" / "water_sort_level_data.json"));
     ASSERT_TRUE(table) << table.Error();
     const auto solutions = Solutions();
     const auto counts = Counts();

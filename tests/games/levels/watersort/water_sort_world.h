@@ -6,25 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/tween/tweens.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "games/levels/watersort/water_sort_panel.h"
 #include "tests/framework/audio/audio_world.h"
 #include "tests/hub/nav/hub_fixture.h"
 
 namespace games::watersort::test {
-
-inline std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
-
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class WaterSortWorld : public hub_test::HubFixture {
 protected:
@@ -37,19 +25,12 @@ protected:
         tovex_test::TestClipRes::Register();
         tovex_test::TestClips::AddClip("pour_water", 0.26f);
         tovex_test::TestClips::AddClip("water_full", 0.23f);
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = hub_test::SourceUI() / ".." / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadFile(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
-        UseTable(ReadFile(SourceRes() / "watersort" / "water_sort_level_data.json"));
+        UseShippedTexts();
+        UseTable(hub_test::ReadText(hub_test::SourceRes() / "watersort" / "water_sort_level_data.json"));
     }
     ~WaterSortWorld() override {
         WaterSortConfigs::S().UseTextSource({});
         WaterSortDataManager::Clear();
-        fw::I18NMgr::S().UseSources({});
     }
     void UseTable(std::string text) {
         WaterSortConfigs::S().UseTextSource([text] { return std::optional<std::string>(text); });

@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/ui/canvas.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "games/logic/game2048/game2048_panel.h"
 #include "hub/base/game_board_utilities.h"
 #include "hub/game_event.h"
@@ -21,32 +18,15 @@
 
 namespace games::game2048::test {
 
-inline std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class Game2048World : public hub_test::HubFixture {
 protected:
     Game2048World() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "Game2048Panel.tpl.json", ui / "Game2048Panel.tpl.json");
+        UseTemplate("Resources/UI/Game2048Panel.tpl.json");
         // Outside the asset table the cell template loads from the UI folder.
-        std::filesystem::copy_file(SourceRes() / "game2048" / "Game2048Cell.tpl.json", ui / "Game2048Cell.tpl.json");
+        UseTemplate("game2048/Game2048Cell.tpl.json");
         RegisterGame2048();
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadText(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
-    ~Game2048World() override { fw::I18NMgr::S().UseSources({}); }
 
     static fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
 

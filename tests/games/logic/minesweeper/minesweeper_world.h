@@ -7,11 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "games/logic/minesweeper/minesweeper_panel.h"
 #include "hub/game_event.h"
 #include "hub/save_data.h"
@@ -20,15 +17,6 @@
 #include "tests/hub/nav/hub_fixture.h"
 
 namespace games::minesweeper::test {
-
-inline std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // An Easy board (8 × 8, 8 mines), the top row first. (0, 3) is an empty cell whose flood opens
 // most of the board; (6, 0) is a 1.
@@ -46,20 +34,12 @@ inline const std::vector<std::string> kEasy = {
 class MinesweeperWorld : public hub_test::HubFixture {
 protected:
     MinesweeperWorld() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "MinesweeperPanel.tpl.json", ui / "MinesweeperPanel.tpl.json");
+        UseTemplate("Resources/UI/MinesweeperPanel.tpl.json");
         // Outside the asset table the cell template loads from the UI folder.
-        std::filesystem::copy_file(SourceRes() / "minesweeper" / "MinesweeperItem.tpl.json", ui / "MinesweeperItem.tpl.json");
+        UseTemplate("minesweeper/MinesweeperItem.tpl.json");
         RegisterMinesweeper();
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadText(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
-    ~MinesweeperWorld() override { fw::I18NMgr::S().UseSources({}); }
 
     static fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
 

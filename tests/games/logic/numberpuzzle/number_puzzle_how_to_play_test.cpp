@@ -23,9 +23,9 @@ protected:
         std::filesystem::copy_file(hub_test::SourceUI() / "HowToPlay_NumberPuzzle.tpl.json",
                                    UIFolder() / "HowToPlay_NumberPuzzle.tpl.json");
         fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
+                                         const std::filesystem::path file = hub_test::SourceRes() / "Resources" / (std::string(path) + ".json");
                                          if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadText(file);
+                                         return hub_test::ReadText(file);
                                      },
                                      .prefs = m_Store.get(),
                                      .deviceLanguage = [] { return std::string("en"); }});

@@ -7,13 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "framework/ui/ui_root.h"
 #include "framework/util/process_random.h"
 #include "games/logic/numberpuzzle/number_puzzle_panel.h"
@@ -23,15 +20,6 @@
 
 namespace games::numberpuzzle::test {
 
-inline std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // data[x][y] from rows written top row first, as the board reads.
 inline NumberPuzzleData FromRows(std::vector<std::vector<int>> rows) {
     return {static_cast<int>(rows.size()), {rows.rbegin(), rows.rend()}};
@@ -40,21 +28,13 @@ inline NumberPuzzleData FromRows(std::vector<std::vector<int>> rows) {
 class NumberPuzzleWorld : public hub_test::HubFixture {
 protected:
     NumberPuzzleWorld() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "NumberPuzzlePanel.tpl.json", ui / "NumberPuzzlePanel.tpl.json");
+        UseTemplate("Resources/UI/NumberPuzzlePanel.tpl.json");
         // Outside the asset table the tile template loads from the UI folder.
-        std::filesystem::copy_file(SourceRes() / "numberpuzzle" / "NumberPuzzleItem.tpl.json", ui / "NumberPuzzleItem.tpl.json");
+        UseTemplate("numberpuzzle/NumberPuzzleItem.tpl.json");
         RegisterNumberPuzzle();
         fw::ProcessRandom::Seed(1);
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadText(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
-    ~NumberPuzzleWorld() override { fw::I18NMgr::S().UseSources({}); }
 
     static fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
 

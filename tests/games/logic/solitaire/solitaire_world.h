@@ -9,14 +9,11 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "framework/ui/ui_root.h"
 #include "framework/util/process_random.h"
 #include "games/logic/solitaire/solitaire_panel.h"
@@ -29,33 +26,16 @@ namespace games::solitaire::test {
 
 using namespace games::solitaire::testing;
 
-inline std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class SolitaireWorld : public hub_test::HubFixture {
 protected:
     SolitaireWorld() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "SolitairePanel.tpl.json", ui / "SolitairePanel.tpl.json");
+        UseTemplate("Resources/UI/SolitairePanel.tpl.json");
         // Outside the asset table the card template loads from the UI folder.
-        std::filesystem::copy_file(SourceRes() / "solitaire" / "SolitaireCard.tpl.json", ui / "SolitaireCard.tpl.json");
+        UseTemplate("solitaire/SolitaireCard.tpl.json");
         RegisterSolitaire();
         fw::ProcessRandom::Seed(1);
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadText(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
-    ~SolitaireWorld() override { fw::I18NMgr::S().UseSources({}); }
 
     static fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
 

@@ -7,10 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "framework/runtime/i18n_mgr.h"
 #include "framework/util/process_random.h"
 #include "framework/util/random_helper.h"
 #include "games/logic/sudoku/sudoku_panel.h"
@@ -23,37 +20,20 @@
 
 namespace games::sudoku::test {
 
-inline std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class SudokuWorld : public hub_test::HubFixture {
 protected:
     SudokuWorld() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "SudokuPanel.tpl.json", ui / "SudokuPanel.tpl.json");
+        UseTemplate("Resources/UI/SudokuPanel.tpl.json");
         // Outside the asset table the cell template loads from the UI folder.
-        std::filesystem::copy_file(SourceRes() / "sudoku" / "SudokuTile.tpl.json", ui / "SudokuTile.tpl.json");
+        UseTemplate("sudoku/SudokuTile.tpl.json");
         RegisterSudoku();
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadText(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
         fw::RandomHelper::Seed(5);
         fw::ProcessRandom::Seed(7);
         hub::Bus().Register(hub::GameEvent::CloseTransition, fw::OnEvent::Bind(this, &SudokuWorld::OnCloseTransition));
     }
     ~SudokuWorld() override {
         hub::Bus().UnRegister(hub::GameEvent::CloseTransition, fw::OnEvent::Bind(this, &SudokuWorld::OnCloseTransition));
-        fw::I18NMgr::S().UseSources({});
     }
 
     void OnCloseTransition(int, fw::EventParams) { coverClosedAt = hub::TimeUtilities::CurrentTimeMillis(); }

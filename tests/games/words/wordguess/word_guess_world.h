@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/anim/anim_types.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "games/words/wordguess/word_guess_manager.h"
 #include "games/words/wordguess/word_guess_panel.h"
 #include "hub/save_data.h"
@@ -21,29 +18,13 @@
 
 namespace games::wordguess::test {
 
-inline std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class WordGuessWorld : public hub_test::HubFixture {
 protected:
     WordGuessWorld() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "WordGuessPanel.tpl.json", ui / "WordGuessPanel.tpl.json");
+        UseTemplate("Resources/UI/WordGuessPanel.tpl.json");
         engine::RegisterAnimTypes();
         RegisterWordGuess();
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadText(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
         WordGuessManager::S().UseTextSource([this](std::string_view name) -> std::optional<std::string> {
             loaded.emplace_back(name);
             const auto it = lists.find(std::string(name));
@@ -52,7 +33,6 @@ protected:
     }
     ~WordGuessWorld() override {
         WordGuessManager::S().UseTextSource(nullptr);
-        fw::I18NMgr::S().UseSources({});
     }
 
     WordGuessPanel* Open(hub::GameDifficulty difficulty = hub::GameDifficulty::Easy) {

@@ -42,7 +42,7 @@ int Occurrences(const SearchGrid& grid, const std::u16string& word) {
 }
 
 int ListedCount(const std::string& difficulty) {
-    const fw::JsonValue list = fw::JsonValue::parse(ReadFile(hub_test::SourceUI() / "../Config/game_config.json"));
+    const fw::JsonValue list = fw::JsonValue::parse(hub_test::ReadText(hub_test::SourceUI() / "../Config/game_config.json"));
     for (const auto& entry : list)
         if (entry["type"] == "WordSearch") return entry[difficulty].get<int>();
     return -1;
@@ -59,7 +59,7 @@ TEST(WordSearchShippedLevels, EveryStarterLevelIsWellFormedAndSolvable) {
         for (const char* language : {"en", "es", "pt"}) {
             const std::string name = std::string("search_") + difficulty + "_" + language;
             SCOPED_TRACE(name);
-            const auto levels = ParseSearchLevels(ReadFile(SourceBundle() / (name + ".json")));
+            const auto levels = ParseSearchLevels(hub_test::ReadText(SourceBundle() / (name + ".json")));
             ASSERT_TRUE(levels.Ok()) << levels.Error();
             ASSERT_EQ(static_cast<int>(levels->size()), count);
             SearchLevelTable table;

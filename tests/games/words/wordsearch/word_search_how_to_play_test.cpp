@@ -13,7 +13,7 @@ class WordSearchHowToPlayTest : public WordSearchWorld {};
 TEST_F(WordSearchHowToPlayTest, EachDemonstrationPlaysToItsEndAndAgain) {
     for (const char* name : {"HowToPlay_WordSearch", "HowToPlay_WordSearch_ES", "HowToPlay_WordSearch_PT"}) {
         SCOPED_TRACE(name);
-        const auto demo = engine::Template::Parse(ReadFile(hub_test::SourceUI() / (std::string(name) + ".tpl.json")), name);
+        const auto demo = engine::Template::Parse(hub_test::ReadText(hub_test::SourceUI() / (std::string(name) + ".tpl.json")), name);
         ASSERT_NE(demo, nullptr);
         engine::SceneObject& root = engine::SceneObject::Create("Content");
         engine::SceneObject* copy = demo->Instantiate(&root, false);

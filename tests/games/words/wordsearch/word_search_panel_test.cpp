@@ -238,7 +238,7 @@ TEST_F(WordSearchPanelTest, TheLastLevelsBackButtonReturnsToTheInfoPage) {
 
 TEST_F(WordSearchPanelTest, SpanishReadsItsOwnFilesAndLevelsAndUpperCasesTheTitle) {
     fw::I18NMgr::S().language(fw::AllLanguage::Spanish);
-    files["search_easy_es"] = ReadFile(SourceBundle() / "search_easy_es.json");
+    files["search_easy_es"] = hub_test::ReadText(SourceBundle() / "search_easy_es.json");
     files["search_easy_es"].replace(files["search_easy_es"].find("Frutas"), 6, "Niños y piñas");
     SaveData::SaveWordSearchGameLevel(GameDifficulty::Easy, 2);  // stored under the Spanish key
     ASSERT_NE(Open(), nullptr);

@@ -6,16 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/anim/anim_types.h"
 #include "engine/core/utf16.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "framework/ui/ui_root.h"
 #include "games/words/wordsearch/word_search_configs.h"
 #include "games/words/wordsearch/word_search_panel.h"
@@ -28,18 +25,11 @@ inline std::filesystem::path SourceBundle() {
     return std::filesystem::path(__FILE__).parent_path() / "../../../../res/wordsearch";
 }
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class WordSearchWorld : public hub_test::HubFixture {
 protected:
     WordSearchWorld() {
         const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "WordSearchPanel.tpl.json", ui / "WordSearchPanel.tpl.json");
+        UseTemplate("Resources/UI/WordSearchPanel.tpl.json");
         // Outside the asset table the item templates load from the UI folder.
         for (std::string_view name : {WordSearchPanel::kItemTemplate, WordSearchPanel::kLineTemplate, WordSearchPanel::kWordTemplate}) {
             const std::string file = std::string(name) + ".tpl.json";
@@ -48,25 +38,18 @@ protected:
         engine::RegisterAnimTypes();  // the demonstration's timeline
         RegisterWordSearch();
         // The shipped string tables; the language lives in this world's store.
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = hub_test::SourceUI() / ".." / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadFile(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
         WordSearchConfigs::S().UseTextSource([this](std::string_view name) -> std::optional<std::string> {
             m_Loaded.emplace_back(name);
             if (missing.count(std::string(name))) return std::nullopt;
             if (auto it = files.find(std::string(name)); it != files.end()) return it->second;
             const std::filesystem::path shipped = SourceBundle() / (std::string(name) + ".json");
             if (!std::filesystem::exists(shipped)) return std::nullopt;
-            return ReadFile(shipped);
+            return hub_test::ReadText(shipped);
         });
     }
     ~WordSearchWorld() override {
         WordSearchConfigs::S().UseTextSource(nullptr);
-        fw::I18NMgr::S().UseSources({});
     }
 
     // Opens the page at `difficulty` (the list entry counts 3 levels each) and waits until the
