@@ -17,7 +17,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -28,14 +27,8 @@ using hub::GameDifficulty;
 using hub::GameEvent;
 using hub::GameModel;
 
-std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../res"; }
-
-std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using hub_test::ReadText;
+using hub_test::SourceRes;
 
 class FirstDraw final : public RandomDraw {
 public:
@@ -50,7 +43,7 @@ protected:
         engine::folders::SetDataFolder(m_Dir / "data");
         engine::ClosePreferences();
         ChessContext::S().Reset();
-        std::filesystem::copy_file(hub_test::SourceUI() / "ChessPanel.tpl.json", m_Dir / "Resources" / "UI" / "ChessPanel.tpl.json");
+        UseTemplate("Resources/UI/ChessPanel.tpl.json");
         RegisterChess();
         ChessPanel::UseStartSource([](std::string_view name) -> std::optional<std::string> {
             return ReadText(SourceRes() / "chess" / (std::string(name) + ".json"));
@@ -60,16 +53,9 @@ protected:
             sprite->SetName(name);
             return sprite;
         });
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadText(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
     ~ChessPanelTest() override {
-        fw::I18NMgr::S().UseSources({});
         ChessPanel::UseStartSource(nullptr);
         ChessContext::S().Reset();
         engine::ClosePreferences();

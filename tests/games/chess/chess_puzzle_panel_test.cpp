@@ -33,14 +33,13 @@ namespace {
 using hub::GameDifficulty;
 using hub::GameEvent;
 
-std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../res"; }
+using hub_test::SourceRes;
 
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+// A shipped puzzle's text; none for a name with no file, as the level source reports it.
+std::optional<std::string> ReadLevel(const std::string& name) {
+    const std::filesystem::path file = SourceRes() / "chess" / (name + ".json");
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    return hub_test::ReadText(file);
 }
 
 class FirstDraw final : public RandomDraw {
@@ -56,25 +55,21 @@ protected:
         engine::folders::SetDataFolder(m_Dir / "data");
         engine::ClosePreferences();
         ChessContext::S().Reset();
-        std::filesystem::copy_file(hub_test::SourceUI() / "ChessPuzzlePanel.tpl.json",
-                                   m_Dir / "Resources" / "UI" / "ChessPuzzlePanel.tpl.json");
+        UseTemplate("Resources/UI/ChessPuzzlePanel.tpl.json");
         RegisterChess();
         ChessPuzzlePanel::UseLevelSource([this](std::string_view name) -> std::optional<std::string> {
             asked.emplace_back(name);
             if (const auto it = levels.find(std::string(name)); it != levels.end()) return it->second;
-            return ReadText(SourceRes() / "chess" / (std::string(name) + ".json"));
+            return ReadLevel(std::string(name));
         });
         ChessContext::S().dataHandle.SetSpriteSource([](const std::string& name) -> engine::SpritePtr {
             auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(10, 10));
             sprite->SetName(name);
             return sprite;
         });
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) { return ReadText(SourceRes() / "Resources" / (std::string(path) + ".json")); },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
     ~ChessPuzzlePanelTest() override {
-        fw::I18NMgr::S().UseSources({});
         ChessPuzzlePanel::UseLevelSource(nullptr);
         ChessContext::S().Reset();
         engine::ClosePreferences();
@@ -358,7 +353,7 @@ TEST_F(ChessPuzzlePanelTest, AMissingOrBrokenLevelIsLoggedByNameAndLeadsBackToTh
 
 TEST_F(ChessPuzzlePanelTest, TheAllPassedDialogsBackLeavesWithTheDifficulty) {
     StoreLevel(GameDifficulty::Hard, 31);
-    levels["chess_hard_31"] = *ReadText(SourceRes() / "chess" / "chess_hard_30.json");
+    levels["chess_hard_31"] = *ReadLevel("chess_hard_30");
     ASSERT_TRUE(Open(GameDifficulty::Hard));
     fw::EnumEventSystem::S().Send(GameEvent::PassedPuzzle);
     EXPECT_TRUE(Gone());

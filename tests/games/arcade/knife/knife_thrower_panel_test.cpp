@@ -2,8 +2,6 @@
 // the exit control held in the middle of a game, closing during the countdown and the exchange,
 // and nothing stored.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/ui/image.h"
 #include "hub/game_event.h"
@@ -17,11 +15,6 @@ using hub::GameModel;
 using hub::GameState;
 
 fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
-
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class KnifeThrowerPanelTest : public KnifeWorld {
 protected:
@@ -114,7 +107,7 @@ TEST_F(KnifeThrowerPanelTest, ClosingDuringTheCountdownOrTheExchangeEndsEverySte
 
 TEST_F(KnifeThrowerPanelTest, NothingIsStoredByAGameLeftMidway) {
     ASSERT_TRUE(m_Store.Save());
-    const std::string before = FileBytes(m_Store.File());
+    const std::string before = hub_test::ReadText(m_Store.File());
     ASSERT_NE(Open(GameModel::Bot, GameDifficulty::Hard), nullptr);
     StartStill();
     ThrowAndLand(true);
@@ -122,7 +115,7 @@ TEST_F(KnifeThrowerPanelTest, NothingIsStoredByAGameLeftMidway) {
     panel->OnExitClick();
     Advance(0.5f);
     ASSERT_TRUE(m_Store.Save());
-    EXPECT_EQ(FileBytes(m_Store.File()), before);
+    EXPECT_EQ(hub_test::ReadText(m_Store.File()), before);
 }
 
 }  // namespace

@@ -8,13 +8,10 @@
 
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/platform/screen.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "games/arcade/knife/knife_thrower_panel.h"
 #include "tests/hub/nav/hub_fixture.h"
 
@@ -60,28 +57,16 @@ private:
     std::deque<float> m_Values;
 };
 
-inline std::filesystem::path SourceBundle() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res/knife"; }
-
 class KnifeWorld : public hub_test::HubFixture {
 protected:
     static constexpr float kFrame = 1.0f / 60;
 
     KnifeWorld() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(hub_test::SourceUI() / "KnifeThrowerPanel.tpl.json", ui / "KnifeThrowerPanel.tpl.json");
+        UseTemplate("Resources/UI/KnifeThrowerPanel.tpl.json");
         // Outside the asset table the knife template loads from the UI folder.
-        std::filesystem::copy_file(SourceBundle() / "KnifeItem.tpl.json", ui / "KnifeItem.tpl.json");
+        UseTemplate("knife/KnifeItem.tpl.json");
         RegisterKnifeThrower();
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = hub_test::SourceUI() / ".." / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         std::ifstream in(file, std::ios::binary);
-                                         std::stringstream s;
-                                         s << in.rdbuf();
-                                         return s.str();
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
     ~KnifeWorld() override {
         // The bundle's PNG sprites and the clips are not part of this world; anything else logged
@@ -92,7 +77,6 @@ protected:
                 ADD_FAILURE() << "logged: " << line.text;
             }
         }
-        fw::I18NMgr::S().UseSources({});
     }
 
     // Opens the page (closing one left open); its first game is then made again with the scripted

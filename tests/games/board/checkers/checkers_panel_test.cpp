@@ -23,8 +23,6 @@ using hub::GameDifficulty;
 using hub::GameModel;
 using hub::GameState;
 
-inline std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
-
 // Red steps (0,0)-(1,1); blue's man on (6,2) then takes three pieces, the second a king, and is
 // crowned on (0,4).
 constexpr std::array<std::string_view, 8> kReply{
@@ -38,10 +36,9 @@ CheckersCache CacheOf(const std::array<std::string_view, 8>& rows, bool redTurn,
 class CheckersPanelTest : public hub_test::HubFixture {
 protected:
     CheckersPanelTest() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(SourceRes() / "Resources" / "UI" / "CheckersPanel.tpl.json", ui / "CheckersPanel.tpl.json");
+        UseTemplate("Resources/UI/CheckersPanel.tpl.json");
         // Outside the asset table the cell template loads from the UI folder.
-        std::filesystem::copy_file(SourceRes() / "checkers" / "CheckersItem.tpl.json", ui / "CheckersItem.tpl.json");
+        UseTemplate("checkers/CheckersItem.tpl.json");
         RegisterCheckers();
     }
 

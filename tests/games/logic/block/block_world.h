@@ -8,13 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/ui/rect_transform_utility.h"
-#include "framework/runtime/i18n_mgr.h"
 #include "framework/ui/ui_mgr.h"
 #include "framework/ui/ui_root.h"
 #include "games/logic/block/block_panel.h"
@@ -26,14 +23,8 @@
 
 namespace games::block::test {
 
-inline std::filesystem::path SourceRes() { return std::filesystem::path(__FILE__).parent_path() / "../../../../res"; }
-
-inline std::string ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using hub_test::ReadText;
+using hub_test::SourceRes;
 
 // A saved game: rows of 9 characters ('#' placed, anything else empty; missing rows empty) and the
 // holders' catalogue indices (-1 for an empty holder).
@@ -60,23 +51,13 @@ inline BlockCache CacheOf(std::vector<std::string> rows, int left, int center, i
 class BlockWorld : public hub_test::HubFixture {
 protected:
     BlockWorld() {
-        const std::filesystem::path ui = m_Dir / "Resources" / "UI";
-        std::filesystem::copy_file(SourceRes() / "Resources" / "UI" / "BlockPanel.tpl.json", ui / "BlockPanel.tpl.json");
+        UseTemplate("Resources/UI/BlockPanel.tpl.json");
         // Outside the asset table the bundle's templates load from the UI folder.
-        for (const char* name : {"BlockTile", "BlockTileBlockItem"}) {
-            const std::string file = std::string(name) + ".tpl.json";
-            std::filesystem::copy_file(SourceRes() / "block" / file, ui / file);
-        }
+        UseTemplate("block/BlockTile.tpl.json");
+        UseTemplate("block/BlockTileBlockItem.tpl.json");
         RegisterBlock();
-        fw::I18NMgr::S().UseSources({.loadText = [](std::string_view path) -> std::optional<std::string> {
-                                         const std::filesystem::path file = SourceRes() / "Resources" / (std::string(path) + ".json");
-                                         if (!std::filesystem::exists(file)) return std::nullopt;
-                                         return ReadText(file);
-                                     },
-                                     .prefs = &m_Store,
-                                     .deviceLanguage = [] { return std::string("en"); }});
+        UseShippedTexts();
     }
-    ~BlockWorld() override { fw::I18NMgr::S().UseSources({}); }
 
     static fw::EnumEventSystem& Bus() { return fw::TSingleton<fw::EnumEventSystem>::S(); }
 
