@@ -11,6 +11,7 @@
 #include "framework/util/random_helper.h"
 #include "games/arcade/empty/empty_panels.h"
 #include "games/arcade/knife/knife_thrower_panel.h"
+#include "games/arcade/watermelon/watermelon_panel.h"
 #include "games/arcade/snake/snake_panel.h"
 #include "games/arcade/soundmemory/sound_memory_panel.h"
 #include "games/board/checkers/checkers_panel.h"
@@ -81,6 +82,7 @@ void CreateFirstScene() {
     games::mancala::RegisterMancala();
     games::twodots::RegisterTwoDots();
     games::knife::RegisterKnifeThrower();
+    games::watermelon::RegisterWatermelon();
     games::empty::RegisterEmptyGames();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }

@@ -197,7 +197,8 @@ public:
     static int GetTwoDotsGameLevel(GameDifficulty d);  // default 1
     static void SaveTwoDotsGameLevel(GameDifficulty d, int level);
 
-    // Fruit merging (no flush).
+    // Fruit merging: the records and the saved game flush as they are written (a killed game
+    // keeps them); cleaning the saved game does not.
     static int GetWatermelonScore();
     static void UpdateWatermelonScore(int score);
     static int GetWatermelonMaxScoreInAllTime(GameDifficulty d);
@@ -211,7 +212,7 @@ public:
     template <class Cache>
     static std::optional<Cache> GetWatermelonGameCache(GameDifficulty d) { return GetRecord<Cache>(WatermelonGameCacheKey(d)); }
     template <class Cache>
-    static void SaveWatermelonGameCache(GameDifficulty d, const Cache& cache) { SetRecord(WatermelonGameCacheKey(d), cache, false); }
+    static void SaveWatermelonGameCache(GameDifficulty d, const Cache& cache) { SetRecord(WatermelonGameCacheKey(d), cache, true); }
     // Leaves the key with an empty value, which reads as no saved game.
     static void CleanWatermelonGameCache(GameDifficulty d);
 

@@ -316,7 +316,7 @@ TEST_F(SaveDataTest, EveryRecordHasItsKeyAndCleanRule) {
          [] { SaveData::ClearSolitaireGameCache(D::Easy); }},
         {"sudoku_cache_with_2", true, CleanKind::Delete, true, [] { return SaveData::GetSudokuCache<TestCache>(D::Medium); },
          [](const TestCache& c) { SaveData::SaveSudokuCache(D::Medium, c); }, [] { SaveData::CleanSudokuCache(D::Medium); }},
-        {"watermelon_game_cache_3", false, CleanKind::Empty, false,
+        {"watermelon_game_cache_3", true, CleanKind::Empty, false,
          [] { return SaveData::GetWatermelonGameCache<TestCache>(D::Hard); },
          [](const TestCache& c) { SaveData::SaveWatermelonGameCache(D::Hard, c); },
          [] { SaveData::CleanWatermelonGameCache(D::Hard); }},

@@ -16,7 +16,7 @@
 namespace games::watermelon {
 
 inline constexpr std::size_t kMaxCachedFruits = 300;
-inline constexpr double kMaxCachedCoordinate = 1000;  // world units; the box spans about ten
+inline constexpr double kMaxCachedCoordinate = 10000;  // box units; the box spans about a thousand
 
 struct FruitCache {
     int level = 1;
