@@ -15,6 +15,7 @@
 #include "games/arcade/snake/snake_panel.h"
 #include "games/arcade/soundmemory/sound_memory_panel.h"
 #include "games/board/checkers/checkers_panel.h"
+#include "games/board/ludo/ludo_panel.h"
 #include "games/board/dotsandboxes/dots_and_boxs_panel.h"
 #include "games/board/fourinrow/game_4_in_row_panel.h"
 #include "games/board/mancala/mancala_panel.h"
@@ -84,6 +85,7 @@ void CreateFirstScene() {
     games::knife::RegisterKnifeThrower();
     games::watermelon::RegisterWatermelon();
     games::empty::RegisterEmptyGames();
+    games::ludo::RegisterLudo();
     engine::SceneObject::Create("AppLoader").AddComponent<hub::AppLoader>();
 }
 

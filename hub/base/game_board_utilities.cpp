@@ -37,6 +37,13 @@ float GameBoardUtilities::GetActiveTileScale(const engine::RectTransform& maxRec
     return GetActiveTileScale(maxRect.GetRect(), rect.GetRect(), cols, rows);
 }
 
+engine::Vector2 GameBoardUtilities::AnchoredPositionFor(const engine::RectTransform& rect, engine::Vector3 world) {
+    const engine::Transform* parent = rect.Parent();
+    const engine::Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
+    const engine::Vector2 reference = rect.LocalPosition().xy() - rect.AnchoredPosition();
+    return local.xy() - reference;
+}
+
 engine::Canvas* GameBoardUtilities::GetCanvas(const engine::Transform& transform) {
     for (const engine::Transform* t = &transform; t; t = t->Parent()) {
         if (auto* canvas = t->Owner().GetComponent<engine::Canvas>()) return canvas;

@@ -36,6 +36,10 @@ public:
     static float EaseIn(float t) { return t * t * t; }
     static float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
+    // The anchored position that puts the rect's pivot on a world point. Layouts keep a UI
+    // object's anchored position, so boards place and glide their pieces through it.
+    static engine::Vector2 AnchoredPositionFor(const engine::RectTransform& rect, engine::Vector3 world);
+
     // The first canvas on the transform or its ancestors, or null.
     static engine::Canvas* GetCanvas(const engine::Transform& transform);
     // That canvas's world camera unless it is a screen-space overlay; else null.

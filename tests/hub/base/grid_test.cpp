@@ -191,3 +191,18 @@ TEST_F(GridTest, FadeOfNoDurationTakesARandomOneBetweenAFifthAndOneSecond) {
 }
 
 }  // namespace
+
+// A piece anchored at a corner of a scaled, moved parent lands with its pivot on the world point.
+TEST_F(GridTest, AnchoredPositionPutsThePivotOnAWorldPoint) {
+    engine::SceneObject& board = RectObject("Board", {400, 400});
+    board.GetTransform().SetLocalPosition({30, -20, 0});
+    board.GetTransform().SetLocalScale({2, 2, 1});
+    engine::SceneObject& piece = RectObject("Piece", {50, 50}, &board);
+    auto& rect = static_cast<engine::RectTransform&>(piece.GetTransform());
+    rect.Set({0, 0}, {0, 0}, {0.5f, 0.5f}, {10, 10}, {50, 50});
+    const engine::Vector3 target{130, 80, 0};
+    rect.SetAnchoredPosition(hub::GameBoardUtilities::AnchoredPositionFor(rect, target));
+    const engine::Vector3 at = rect.Position();
+    EXPECT_NEAR(at.x, target.x, 1e-3);
+    EXPECT_NEAR(at.y, target.y, 1e-3);
+}
