@@ -30,6 +30,9 @@ test_packages=(
   python3-svgelements
   # The geometry library two dots' crossing test is checked against (python3 with shapely).
   python3-shapely
+  # The graph library that judges the draw-in-one-line shapes, and the renderer of their contact sheet.
+  python3-networkx
+  librsvg2-bin
 )
 
 packages=("${game_packages[@]}")

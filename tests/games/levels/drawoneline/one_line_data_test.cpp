@@ -29,14 +29,15 @@ TEST(DrawOneLineDataTest, LevelsMapToRowsAndMissingOnesToRowZero) {
         std::int32_t row;
     };
     for (const Case c : {Case{1, 0}, Case{2, 1}, Case{10, 9}, Case{165, 164}, Case{263, 0}, Case{0, 0}, Case{-1, 0},
-                         Case{INT32_MIN, 0}, Case{INT32_MAX, 0}, Case{12, 0}}) {
+                         Case{INT32_MIN, 0}, Case{INT32_MAX, 0}, Case{262, 261}}) {
         EXPECT_EQ(&mgr.GetOneLineConfigData(c.level), &rows.At(c.row).pathData) << c.level;
         EXPECT_EQ(mgr.GetRowId(c.level), c.row) << c.level;
     }
     EXPECT_EQ(OneLineDataConfig().GetData().Count(), rows.Count());  // a new map each call
 }
 
-// The game list counts levels 1 to 10 at each difficulty: each has a shape of its own.
+// The game list counts levels 1 to 262 at each difficulty (one shared counter): each has a shape of
+// its own.
 TEST(DrawOneLineDataTest, EveryCountedLevelHasItsOwnRow) {
     const std::ifstream in(std::filesystem::path(__FILE__).parent_path() /
                            "../../../../res/Resources/Config/game_config.json");
@@ -48,7 +49,7 @@ TEST(DrawOneLineDataTest, EveryCountedLevelHasItsOwnRow) {
     ASSERT_NE(entry, list.end());
     for (const char* difficulty : {"easy", "medium", "hard"}) {
         const int count = (*entry)[difficulty].get<int>();
-        EXPECT_EQ(count, 10) << difficulty;
+        EXPECT_EQ(count, 262) << difficulty;
         for (int level = 1; level <= count; ++level) EXPECT_EQ(OneLineDataMgr::Instance().GetRowId(level), level - 1) << level;
     }
 }
