@@ -18,12 +18,6 @@
 #include "hub/constants.h"
 
 namespace games::watermelon {
-namespace {
-
-// The smallest scale a body takes while its picture grows in from nothing (a circle needs a size).
-constexpr float kMinBodyScale = 0.01f;
-
-}  // namespace
 
 const engine::TypeInfo& Fruit::StaticType() {
     static const engine::TypeInfo info = engine::TypeInfo::Make<Fruit>("Fruit", &engine::Behaviour::StaticType())
@@ -186,8 +180,6 @@ void Fruit::LateUpdate() {
     const engine::Vector3 p = b->LocalPosition();
     t.SetLocalPosition({p.x, p.y, t.LocalPosition().z});
     t.SetLocalRotation(b->LocalRotation());
-    const float scale = std::max(t.LocalScale().x, kMinBodyScale);
-    b->SetLocalScale({scale, scale, 1});
 }
 
 void Fruit::OnBodyCollision(engine::SceneObject& other) {

@@ -6,7 +6,8 @@
 // place scaled by 1/100 (one world unit is a hundred canvas units, as the physics expects), so a
 // body's local position there equals its picture's local position in the container: "box units",
 // canvas units from the container's origin, in which every position here is given. After each
-// frame the picture takes the body's place and turn, and the body the picture's scale.
+// frame the picture takes the body's place and turn. The body keeps its full size while the
+// picture grows in, so a restored pile stays as it was saved.
 //
 // A held fruit's collider is a trigger and its height frozen; a released one is solid and falls.
 // The slide (TouchMove, MoveAndFalling) runs in the physics steps at `left`/`right` box units per
