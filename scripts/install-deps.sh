@@ -33,6 +33,8 @@ test_packages=(
   # The graph library that judges the draw-in-one-line shapes, and the renderer of their contact sheet.
   python3-networkx
   librsvg2-bin
+  # The SAT solver that the colour-connect levels' one solution is checked with.
+  picosat
 )
 
 packages=("${game_packages[@]}")

@@ -5,6 +5,6 @@
 #include "tests/e2e/setup/setup.h"
 
 void e2e_setup::WriteSavedData() {
-    hub::SaveData::SaveColorConnectGameLevel(hub::GameDifficulty::Easy, 3);
+    hub::SaveData::SaveColorConnectGameLevel(hub::GameDifficulty::Easy, 150);
     hub::SaveData::AddColorConnectHintCount(2);
 }

@@ -124,6 +124,8 @@ TEST_F(ColorConnectPanelTest, OpeningOnAFifthLevelAddsNoHint) {
 }
 
 TEST_F(ColorConnectPanelTest, HintsAreSharedAndAnEmptyCountAsksForAnAdvertisement) {
+    // A shipped level of four colours: three hints, then one by advertisement.
+    files["ColorConnect_Easy_1"] = hub_test::ReadText(SourceBundle() / "ColorConnect_Easy_31.json");
     ASSERT_NE(Open(), nullptr);
     ASSERT_EQ(panel->edges.size(), 4u);
     for (int used = 1; used <= 3; ++used) {

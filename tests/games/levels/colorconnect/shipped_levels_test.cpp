@@ -1,5 +1,7 @@
-// The starter levels shipped in res/colorconnect: every level the game list counts exists, is a
-// full solution, and its solution paths, drawn dot to dot, win; so do its hints alone.
+// The levels shipped in res/colorconnect: every level the game list counts exists, is a full
+// solution, and its solution paths, drawn dot to dot, win; so do its hints alone. The last Hard
+// level, opened from its info page and drawn by pointer steps, leads to the all-levels-passed card
+// and back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +11,10 @@
 
 #include "framework/runtime/json_value.h"
 #include "games/levels/colorconnect/connect_board.h"
+#include "hub/game_event.h"
+#include "hub/info/game_info_panel.h"
+#include "hub/save_data.h"
+#include "tests/games/levels/colorconnect/color_connect_world.h"
 
 namespace games::colorconnect {
 namespace {
@@ -66,6 +72,35 @@ TEST(ShippedColorConnectLevelsTest, EveryCountedLevelIsSolvedByItsPathsAndByItsH
             EXPECT_EQ(hints, static_cast<int>(data->roboticConfigDatas.size())) << "one hint per colour";
         }
     }
+}
+
+class ShippedColorConnectPlayTest : public test::ColorConnectWorld {};
+
+TEST_F(ShippedColorConnectPlayTest, TheLastHardLevelDrawnLeadsToTheAllPassedCardAndTheInfoPage) {
+    const auto counts = Counts();
+    const int last = counts.at(hub::GameDifficulty::Hard);
+    hub::SaveData::SaveColorConnectGameLevel(hub::GameDifficulty::Hard, last);
+    m_Links->levels[{hub::GameType::ColorConnect, hub::GameDifficulty::Hard}] = last;
+    const hub::GameConfig entry = hub_test::Entry(1, "ColorConnect", counts.at(hub::GameDifficulty::Easy), counts.at(hub::GameDifficulty::Medium), last);
+    hub::GameInfoPanel* info = OpenAndShow<hub::GameInfoPanel>({std::any(entry), std::any(hub::GameDifficulty::Hard)});
+    ASSERT_NE(info, nullptr);
+    info->OnPlayClick();
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().FindPanel<ColorConnectPanel>() && Mgr().FindPanel<ColorConnectPanel>()->hasOpen(); }));
+    panel = Mgr().FindPanel<ColorConnectPanel>();
+    grid = panel->Grid.Get();
+    ASSERT_TRUE(WaitGaming());
+    EXPECT_EQ(panel->CurrentLevel(), last);
+    EXPECT_EQ(loaded.back(), "ColorConnect_Hard_" + std::to_string(last));
+    EXPECT_EQ(grid->Board().Size(), 10);
+    Solve();
+    EXPECT_TRUE(Logged("Event:Connect_Gamepage_Level_Finish level=" + std::to_string(last) + " difficulty=hard"));
+    EXPECT_TRUE(Logged("Finished:ColorConnect Win Hard"));
+    EXPECT_EQ(hub::SaveData::GetColorConnectGameLevel(hub::GameDifficulty::Hard), last + 1);
+    m_Lines.clear();
+    fw::TSingleton<fw::EnumEventSystem>::S().Send(hub::GameEvent::PassedPuzzle);
+    EXPECT_TRUE(Logged("Event:Connect_Level_Finished_Page_Click_Back difficulty=hard"));
+    ASSERT_TRUE(PumpUntil([this] { return Mgr().FindPanel<ColorConnectPanel>() == nullptr && Mgr().FindPanel<hub::GameInfoPanel>(); }));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
