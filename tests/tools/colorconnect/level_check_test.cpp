@@ -9,40 +9,25 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "framework/runtime/json_value.h"
 #include "framework/util/enum_table.h"
 #include "tools/colorconnect/connect_solver.h"
+#include "tests/tools/shipped_tree.h"
 
 namespace {
 
+using tools_test::Joined;
+using tools_test::ListedCounts;
+using tools_test::ReadFile;
+using tools_test::SourceTree;
 using games::colorconnect::CellPoint;
-
-const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Joined(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults) text += fault + "\n";
-    return text;
-}
 
 // The game list's colour-connect counts.
 std::array<int, 3> Counts() {
-    const fw::JsonValue list = fw::JsonValue::parse(ReadFile(kSource / "res/Resources/Config/game_config.json"));
-    for (const auto& entry : list) {
-        if (entry.at("type") == "ColorConnect") return {entry.at("easy").get<int>(), entry.at("medium").get<int>(), entry.at("hard").get<int>()};
-    }
-    return {};
+    const std::vector<int> listed = ListedCounts("ColorConnect");
+    if (listed.size() != 3) return {};
+    return {listed[0], listed[1], listed[2]};
 }
 
 // A level text of pairs, each given by its path of cells.
@@ -84,7 +69,7 @@ TEST(ColorConnectLevelCheckTest, TheShippedLevelsAreEveryCountedOneSoundWithOneS
     const std::array<int, 3> counts = Counts();
     ASSERT_EQ(counts, (std::array<int, 3>{150, 150, 150})) << "the game list counts what the bundle holds";
     const auto start = std::chrono::steady_clock::now();
-    const tools::ConnectCheck check = tools::CheckColorConnectLevels(kSource / "res/colorconnect", counts);
+    const tools::ConnectCheck check = tools::CheckColorConnectLevels(SourceTree() / "res/colorconnect", counts);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(Joined(check.faults), "");
     ASSERT_EQ(check.figures.size(), 3u);
@@ -104,7 +89,7 @@ TEST(ColorConnectLevelCheckTest, TheShippedLevelsAreEveryCountedOneSoundWithOneS
 
 TEST(ColorConnectLevelCheckTest, CraftedBadLevelsFailNamingTheirFault) {
     const tools::ConnectRange easy = tools::kColorConnectRanges[0], hard = tools::kColorConnectRanges[2];
-    const std::string good = ReadFile(kSource / "res/colorconnect/ColorConnect_Easy_1.json");
+    const std::string good = ReadFile(SourceTree() / "res/colorconnect/ColorConnect_Easy_1.json");
     ASSERT_EQ(Joined(tools::CheckColorConnectLevel("ColorConnect_Easy_1", good, easy)), "");
 
     std::vector<std::vector<CellPoint>> gap = Rows(5, {5});
@@ -141,9 +126,9 @@ TEST(ColorConnectLevelCheckTest, CraftedBadLevelsFailNamingTheirFault) {
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / ("colorconnect_check_" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(kSource / "res/colorconnect/ColorConnect_Easy_150.json", folder / "ColorConnect_Easy_1.json");
-    std::filesystem::copy_file(kSource / "res/colorconnect/ColorConnect_Easy_1.json", folder / "ColorConnect_Easy_2.json");
-    std::filesystem::copy_file(kSource / "res/colorconnect/ColorConnect_Easy_1.json", folder / "ColorConnect_Easy_4.json");
+    std::filesystem::copy_file(SourceTree() / "res/colorconnect/ColorConnect_Easy_150.json", folder / "ColorConnect_Easy_1.json");
+    std::filesystem::copy_file(SourceTree() / "res/colorconnect/ColorConnect_Easy_1.json", folder / "ColorConnect_Easy_2.json");
+    std::filesystem::copy_file(SourceTree() / "res/colorconnect/ColorConnect_Easy_1.json", folder / "ColorConnect_Easy_4.json");
     const std::string all = Joined(tools::CheckColorConnectLevels(folder, {3, 0, 0}).faults);
     EXPECT_NE(all.find("ColorConnect_Easy_2: a smaller board than the level before"), std::string::npos) << all;
     EXPECT_NE(all.find("ColorConnect_Easy_3: missing"), std::string::npos) << all;

@@ -18,24 +18,18 @@
 #include <set>
 #include <sstream>
 
-#include "framework/runtime/json_value.h"
 #include "games/levels/colorconnect/robotic_data.h"
 #include "tests/support/referee.h"
+#include "tests/tools/shipped_tree.h"
 
 namespace {
 
+using tools_test::ListedCounts;
+using tools_test::ReadFile;
+using tools_test::SourceTree;
 using games::colorconnect::CellPoint;
 using games::colorconnect::RoboticData;
 using Links = std::set<std::pair<int, int>>;
-
-const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class Clauses {
 public:
@@ -213,11 +207,8 @@ int Solutions(const std::filesystem::path& picosat, const RoboticData& data, Lin
 TEST(ColorConnectPicosatTest, EveryShippedLevelHasExactlyOneSolutionTheShippedOne) {
     const auto picosat = tovex_test::FindReferee("picosat");
     ASSERT_TRUE(picosat) << tovex_test::MissingReferee("picosat");
-    const fw::JsonValue list = fw::JsonValue::parse(ReadFile(kSource / "res/Resources/Config/game_config.json"));
-    std::array<int, 3> counts{};
-    for (const auto& entry : list) {
-        if (entry.at("type") == "ColorConnect") counts = {entry.at("easy").get<int>(), entry.at("medium").get<int>(), entry.at("hard").get<int>()};
-    }
+    const std::vector<int> counts = ListedCounts("ColorConnect");
+    ASSERT_EQ(counts.size(), 3u);
     const auto start = std::chrono::steady_clock::now();
     int checked = 0;
     const hub::GameDifficulty difficulties[] = {hub::GameDifficulty::Easy, hub::GameDifficulty::Medium, hub::GameDifficulty::Hard};
@@ -225,7 +216,7 @@ TEST(ColorConnectPicosatTest, EveryShippedLevelHasExactlyOneSolutionTheShippedOn
         for (int level = 1; level <= counts[d]; ++level) {
             const std::string name = games::colorconnect::ColorConnectHelper::GetColorConnectConfigFile(difficulties[d], level);
             SCOPED_TRACE(name);
-            const auto data = games::colorconnect::ParseRoboticData(ReadFile(kSource / "res/colorconnect" / (name + ".json")));
+            const auto data = games::colorconnect::ParseRoboticData(ReadFile(SourceTree() / "res/colorconnect" / (name + ".json")));
             ASSERT_TRUE(data) << data.Error();
             Links first;
             std::string failure;

@@ -14,28 +14,17 @@
 #include <map>
 #include <sstream>
 
-#include "framework/runtime/json_value.h"
 #include "games/levels/drawoneline/one_line_data.h"
 #include "tests/support/referee.h"
 #include "tests/support/temp_dir.h"
 #include "tools/drawoneline/contact_sheet.h"
+#include "tests/tools/shipped_tree.h"
 
 namespace {
 
-const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Joined(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults) text += fault + "\n";
-    return text;
-}
+using tools_test::Joined;
+using tools_test::ListedCounts;
+using tools_test::ReadFile;
 
 std::vector<std::pair<int, std::string>> ShippedRows() {
     std::vector<std::pair<int, std::string>> rows;
@@ -43,18 +32,9 @@ std::vector<std::pair<int, std::string>> ShippedRows() {
     return rows;
 }
 
-// The game list's draw-in-one-line counts.
-std::vector<int> Counts() {
-    const fw::JsonValue list = fw::JsonValue::parse(ReadFile(kSource / "res/Resources/Config/game_config.json"));
-    for (const auto& entry : list) {
-        if (entry.at("type") == "DrawOneLine") return {entry.at("easy").get<int>(), entry.at("medium").get<int>(), entry.at("hard").get<int>()};
-    }
-    return {};
-}
-
 TEST(DrawOneLineShapeCheckTest, TheShippedTableHoldsEveryCountedRowSoundAndWonByOneStroke) {
     const std::vector<std::pair<int, std::string>> rows = ShippedRows();
-    ASSERT_EQ(Counts(), (std::vector<int>(3, static_cast<int>(rows.size())))) << "the game list counts what the table holds";
+    ASSERT_EQ(ListedCounts("DrawOneLine"), (std::vector<int>(3, static_cast<int>(rows.size())))) << "the game list counts what the table holds";
     const auto start = std::chrono::steady_clock::now();
     const tools::ShapeTableCheck check = tools::CheckShapeTable(rows);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

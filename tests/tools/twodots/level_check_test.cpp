@@ -10,40 +10,25 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <sstream>
 
-#include "framework/runtime/json_value.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/shipped_tree.h"
 
 namespace {
+
+using tools_test::Joined;
+using tools_test::ListedCounts;
+using tools_test::ReadFile;
+using tools_test::SourceTree;
 
 using engine::Vector2;
 using games::twodots::TwodotsLevelData;
 
-const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Joined(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults) text += fault + "\n";
-    return text;
-}
-
+// The game list's two-dots counts by difficulty.
 std::map<hub::GameDifficulty, int> Counts() {
-    const fw::JsonValue list = fw::JsonValue::parse(ReadFile(kSource / "res/Resources/Config/game_config.json"));
-    for (const auto& entry : list) {
-        if (entry.at("type") != "TwoDots") continue;
-        return {{hub::GameDifficulty::Easy, entry.at("easy").get<int>()},
-                {hub::GameDifficulty::Medium, entry.at("medium").get<int>()},
-                {hub::GameDifficulty::Hard, entry.at("hard").get<int>()}};
-    }
-    return {};
+    const std::vector<int> counts = ListedCounts("TwoDots");
+    if (counts.size() != 3) return {};
+    return {{hub::GameDifficulty::Easy, counts[0]}, {hub::GameDifficulty::Medium, counts[1]}, {hub::GameDifficulty::Hard, counts[2]}};
 }
 
 TEST(TwodotsLevelCheckTest, TheShippedLevelsAreSoundAndTheirRoutesWinThem) {
@@ -51,8 +36,8 @@ TEST(TwodotsLevelCheckTest, TheShippedLevelsAreSoundAndTheirRoutesWinThem) {
     ASSERT_EQ(counts.size(), 3u);
     for (const auto& [difficulty, count] : counts) EXPECT_EQ(count, 100) << "the game list counts what res/twodots holds";
     const auto started = std::chrono::steady_clock::now();
-    const tools::TwodotsRoutes routes = tools::ParseTwodotsRoutes(ReadFile(kSource / "tools/twodots/routes.txt"));
-    const tools::TwodotsCheck check = tools::CheckTwodotsLevels(kSource / "res/twodots", counts, routes);
+    const tools::TwodotsRoutes routes = tools::ParseTwodotsRoutes(ReadFile(SourceTree() / "tools/twodots/routes.txt"));
+    const tools::TwodotsCheck check = tools::CheckTwodotsLevels(SourceTree() / "res/twodots", counts, routes);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(Joined(check.faults), "");
     EXPECT_EQ(routes.size(), 300u);

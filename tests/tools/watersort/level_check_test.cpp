@@ -7,43 +7,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
-#include "framework/runtime/json_value.h"
+#include "tests/tools/shipped_tree.h"
 
 namespace {
 
-const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Joined(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults) text += fault + "\n";
-    return text;
-}
-
-// The game list's water-sort counts.
-std::vector<int> Counts() {
-    const fw::JsonValue list = fw::JsonValue::parse(ReadFile(kSource / "res/Resources/Config/game_config.json"));
-    for (const auto& entry : list) {
-        if (entry.at("type") == "WaterSort") return {entry.at("easy").get<int>(), entry.at("medium").get<int>(), entry.at("hard").get<int>()};
-    }
-    return {};
-}
+using tools_test::Joined;
+using tools_test::ListedCounts;
+using tools_test::ReadFile;
+using tools_test::SourceTree;
 
 TEST(WaterSortLevelCheckTest, TheShippedTableHoldsEveryCountedLevelSoundAndSolvable) {
-    const std::vector<int> counts = Counts();
+    const std::vector<int> counts = ListedCounts("WaterSort");
     ASSERT_EQ(counts, (std::vector<int>{300, 300, 300})) << "the game list counts what the table holds";
-    const std::string table = ReadFile(kSource / "res/watersort/water_sort_level_data.json");
-    const tools::WaterSortSolutions solutions = tools::ParseWaterSortSolutions(ReadFile(kSource / "tools/watersort/solutions.txt"));
+    const std::string table = ReadFile(SourceTree() / "res/watersort/water_sort_level_data.json");
+    const tools::WaterSortSolutions solutions = tools::ParseWaterSortSolutions(ReadFile(SourceTree() / "tools/watersort/solutions.txt"));
     EXPECT_EQ(solutions.size(), 900u);
     const tools::WaterSortCheck check = tools::CheckWaterSortLevels(table, 300, solutions);
     EXPECT_EQ(Joined(check.faults), "");

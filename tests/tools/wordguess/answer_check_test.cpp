@@ -1,29 +1,19 @@
 // The word-guess answer-list checker on the three shipped lists and on crafted bad lists, each
 // failing with its fault named.
 #include "tools/wordguess/answer_check.h"
+#include "tests/tools/shipped_tree.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
-const std::filesystem::path kLists = std::filesystem::path(__FILE__).parent_path() / "../../../res/wordguess";
+using tools_test::Joined;
+using tools_test::ReadFile;
+using tools_test::SourceTree;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Joined(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults) text += fault + "\n";
-    return text;
-}
+const std::filesystem::path kLists = SourceTree() / "res/wordguess";
 
 TEST(AnswerCheck, TheShippedListsAreSound) {
     const struct {

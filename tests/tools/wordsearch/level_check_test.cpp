@@ -5,33 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/runtime.h"
 #include "engine/core/scene_object.h"
 #include "engine/ui/text.h"
-#include "framework/runtime/json_value.h"
 #include "games/words/wordsearch/search_word_answer_board.h"
+#include "tests/tools/shipped_tree.h"
 
 namespace {
 
-const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string Joined(const std::vector<std::string>& faults) {
-    std::string text;
-    for (const std::string& fault : faults) text += fault + "\n";
-    return text;
-}
+using tools_test::Joined;
+using tools_test::ListedCounts;
+using tools_test::ReadFile;
+using tools_test::SourceTree;
 
 // Words measured as the game's word list measures them: a bold text element.
 class LevelCheckTest : public testing::Test {
@@ -47,17 +36,15 @@ protected:
 };
 
 TEST_F(LevelCheckTest, TheShippedFilesHoldTheListedLevelsEverySound) {
-    const fw::JsonValue list = fw::JsonValue::parse(ReadFile(kSource / "res/Resources/Config/game_config.json"));
-    const fw::JsonValue* entry = nullptr;
-    for (const auto& game : list)
-        if (game["type"] == "WordSearch") entry = &game;
-    ASSERT_NE(entry, nullptr);
-    for (const char* difficulty : {"easy", "medium", "hard"}) {
-        const int count = (*entry)[difficulty].get<int>();
+    const std::vector<int> counts = ListedCounts("WordSearch");
+    ASSERT_EQ(counts.size(), 3u);
+    for (std::size_t d = 0; d < counts.size(); ++d) {
+        const char* difficulty = std::array{"easy", "medium", "hard"}[d];
+        const int count = counts[d];
         EXPECT_EQ(count, 100) << difficulty;
         for (const char* language : {"en", "es", "pt"}) {
             const std::string name = std::string("search_") + difficulty + "_" + language + ".json";
-            EXPECT_EQ(Joined(Check(ReadFile(kSource / "res/wordsearch" / name), count)), "") << name;
+            EXPECT_EQ(Joined(Check(ReadFile(SourceTree() / "res/wordsearch" / name), count)), "") << name;
         }
     }
 }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,17 +14,14 @@
 #include "games/words/wordsearch/search_level_table.h"
 #include "tests/support/referee.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tools/shipped_tree.h"
 
 namespace {
 
-const std::filesystem::path kLevels = std::filesystem::path(__FILE__).parent_path() / "../../../res/wordsearch";
+using tools_test::ReadFile;
+using tools_test::SourceTree;
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+const std::filesystem::path kLevels = SourceTree() / "res/wordsearch";
 
 // The words of the language's three files, lower-cased.
 std::set<std::string> LevelWords(const std::string& language) {
