@@ -18,6 +18,11 @@ endif()
 add_compile_options(-ffp-contract=off)
 
 set(TOVEX_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12's optimiser reports overlapping copies inside std::string that cannot happen (-Wrestrict
+# false positives at -O2 and above); later releases no longer do.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND TOVEX_WARNINGS -Wno-restrict)
+endif()
 
 set(TOVEX_SANITIZE "" CACHE STRING "Sanitizers: empty, address or thread")
 if(TOVEX_SANITIZE STREQUAL "address")
